@@ -1,0 +1,89 @@
+// Knot vectors and B-spline basis functions: the ground on which every spline evaluation in the library stands.
+// Nothing here allocates, except the two conversions between flat and distinct knots.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace ostrel::bspline {
+
+inline constexpr int kMaxDegree = 32;
+inline constexpr int kMaxDerivative = 5;
+
+// Which of the two spans that meet at a knot a parameter on that knot belongs to.
+enum class Side {
+  Right = 1,  // U[i] <= u < U[i+1]
+  Left = 2,   // U[i] < u <= U[i+1]
+};
+
+// A view of a flat knot vector, every knot repeated by its multiplicity. It need not be clamped.
+struct Knots {
+  std::span<const double> values;
+  int degree = 0;
+
+  double operator[](int index) const { return values[static_cast<std::size_t>(index)]; }
+  int LastIndex() const { return static_cast<int>(values.size()) - 1; }
+  int PointCount() const { return LastIndex() - degree; }
+
+  // The domain, which is narrower than the range of the knots when an end is not clamped.
+  double Start() const { return (*this)[degree]; }
+  double End() const { return (*this)[PointCount()]; }
+
+  // Whether the degree is within 0..kMaxDegree and there are knots for `point_count` > degree control points.
+  // Every evaluation requires this, and is then safe whatever the values of the knots are.
+  bool Fits(std::size_t point_count) const {
+    const auto order = static_cast<std::size_t>(degree) + 1;
+    return degree >= 0 && degree <= kMaxDegree && point_count >= order && values.size() == point_count + order;
+  }
+
+  // Whether the knots are finite and never decrease.
+  bool Ascend() const;
+};
+
+// Knots as files and records store them.
+struct DistinctKnots {
+  std::vector<double> values;
+  std::vector<int> multiplicities;
+};
+
+// Repeats each value by its multiplicity. Gives nothing, before allocating, unless the multiplicities are positive,
+// one for each value, and add up to `expected_count`.
+std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, std::span<const int> multiplicities,
+                                                std::size_t expected_count);
+
+// Gathers runs of knots that equal the first of the run or lie closer to it than `tolerance`.
+DistinctKnots GatherKnots(std::span<const double> flat, double tolerance = 0.0);
+
+// The index i of the non-empty span [U[i], U[i+1]] that holds u; the nearest one for a u outside the domain.
+int FindSpan(const Knots& knots, double u, Side side = Side::Right);
+
+// One value for each of the degree + 1 basis functions that are not zero on a span: entry j goes with control point
+// span - degree + j.
+using BasisRow = std::array<double, kMaxDegree + 1>;
+// Row k holds the k-th derivatives.
+using BasisRows = std::array<BasisRow, kMaxDerivative + 1>;
+
+// The basis functions of a span at u (The NURBS Book, A2.2). Outside the span their polynomials are continued.
+void BasisValues(const Knots& knots, int span, double u, BasisRow& values);
+
+// Rows 0..order of their derivatives, order <= kMaxDerivative. Rows above the degree are zero.
+void BasisDerivatives(const Knots& knots, int span, double u, int order, BasisRows& rows);
+
+// The single basis function N(index, degree) at u (A2.4), 0 outside its support. The ends of the domain get no
+// special treatment: ask for Side::Left at the last knot. Requires 0 <= index < PointCount().
+double OneBasisValue(const Knots& knots, int index, double u, Side side = Side::Right);
+
+// The same function and its derivatives (A2.5): derivatives[k] receives the k-th.
+void OneBasisDerivatives(const Knots& knots, int index, double u, Side side, std::span<double> derivatives);
+
+// "n choose k" for 0 <= k <= n, exact for every n up to kMaxDegree.
+constexpr double Binomial(int n, int k) {
+  double value = 1.0;
+  for (int i = 1; i <= k; ++i) value = value * (n - k + i) / i;
+  return value;
+}
+
+}  // namespace ostrel::bspline
