@@ -1,0 +1,88 @@
+// The report and trace streams of the process.
+#include "runtime/reports.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/files.h"
+
+namespace ostrel {
+namespace {
+
+struct ReportStreams {
+  platform::File read;
+  platform::File write;
+  platform::File trace;
+  int trace_lines = 0;
+};
+
+ReportStreams& Streams() {
+  static ReportStreams streams;
+  return streams;
+}
+
+void WriteLine(const platform::File& stream, std::string_view text) {
+  if (!stream) return;
+  platform::Write(stream.get(), text);
+  platform::Write(stream.get(), "\n");
+}
+
+void WriteMarkedLine(std::string_view mark, std::string_view text) {
+  std::string line = std::string(mark).append(text);
+  std::ranges::replace_if(
+      line, [](unsigned char c) { return c < ' '; }, ' ');
+  WriteReadReportLine(line);
+}
+
+}  // namespace
+
+void OpenReports(const std::filesystem::path& read_report, const std::filesystem::path& write_report) {
+  Streams().read = platform::OpenFile(read_report, "w");
+  Streams().write = platform::OpenFile(write_report, "w");
+}
+
+void FlushReports() {
+  if (Streams().read) std::fflush(Streams().read.get());
+  if (Streams().write) std::fflush(Streams().write.get());
+}
+
+void CloseReports() {
+  Streams().write.reset();
+  Streams().read.reset();
+}
+
+bool IsReadReportOpen() { return Streams().read != nullptr; }
+
+void WriteReadReportLine(std::string_view text) { WriteLine(Streams().read, text); }
+
+void WriteWriteReportLine(std::string_view text) { WriteLine(Streams().write, text); }
+
+void WriteReadReportError(std::string_view text) { WriteMarkedLine(kReportErrorMark, text); }
+
+void WriteReadReportWarning(std::string_view text) { WriteMarkedLine(kReportWarningMark, text); }
+
+void OpenTrace(const std::filesystem::path& path) {
+  Streams().trace = platform::OpenFile(path, "w");
+  Streams().trace_lines = 0;
+}
+
+int WriteTraceLine(std::string_view text) {
+  if (!Streams().trace) return 0;
+  WriteLine(Streams().trace, text);
+  return ++Streams().trace_lines;
+}
+
+void AppendStreams(std::FILE* destination, std::FILE* first, std::FILE* second) {
+  if (!destination) return;
+  for (std::FILE* source : {first, second}) {
+    if (!source) continue;
+    std::fflush(source);
+    char piece[4096];
+    while (const std::size_t count = std::fread(piece, 1, sizeof piece, source)) {
+      platform::Write(destination, std::string_view(piece, count));
+    }
+  }
+  std::fflush(destination);
+}
+
+}  // namespace ostrel
