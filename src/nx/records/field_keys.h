@@ -27,6 +27,18 @@ inline constexpr uint32_t kStringAttributes = 0xd01ee;              // title and
 inline constexpr uint32_t kReferenceAttributes = kReferencedTexts;  // the same objects serve both
 inline constexpr uint32_t kReferenceAttributeTitles = 0x1c027343;
 
+// Groups and reference sets.
+inline constexpr uint32_t kSetMembers = 0x80d58cf;
+inline constexpr uint32_t kReferenceSets = 0x28011ce1;  // the sets that hold an object
+inline constexpr uint32_t kGroups = 0xa8010601;
+inline constexpr uint32_t kOwningOccurrences = 0x20016e01;
+
+// Part-wide tables.
+inline constexpr uint32_t kIntegers = 0x10040;
+inline constexpr uint32_t kCategoryLayers = 0x110620;
+inline constexpr uint32_t kFonts = 0x70546;
+inline constexpr uint32_t kColours = 0x130ac6;
+
 // Sheets and views.
 inline constexpr uint32_t kSheetSize = 0xc0800c0;  // height, width
 inline constexpr uint32_t kSheetUnit = 0x100e0;
@@ -38,6 +50,8 @@ inline constexpr uint32_t kOwningView = 0x28010181;
 inline constexpr uint32_t kMatrix = 0x40010061;
 inline constexpr uint32_t kViewBoundary = 0x1c016f21;
 inline constexpr uint32_t kHidingViews = 0x80163a1;
+inline constexpr uint32_t kOtherHidingViews = 0x80131e1;
+inline constexpr uint32_t kEdgeRange = 0xc0867a0;
 inline constexpr uint32_t kViewEdits = 0x8056383;       // five integers for each edit
 inline constexpr uint32_t kOtherViewEdits = 0x8053203;  // the same layout
 inline constexpr uint32_t kLayoutPair = 0x40010581;     // of a parameter object
@@ -49,6 +63,11 @@ inline constexpr uint32_t kCurveOwner = 0x300154c1;
 inline constexpr uint32_t kOtherCurveOwner = 0x3c016be1;
 inline constexpr uint32_t kBodyViews = 0x3c0165c1;  // the SOLVIEW objects of a body
 inline constexpr uint32_t kSolviewView = 0x280165a1;
+inline constexpr uint32_t kSolviewBody = 0x1c0165c1;
+inline constexpr uint32_t kTranslucency = 0x11ee0;
+inline constexpr uint32_t kSplineShape = 0x33560;  // pole count, order and one more value
+inline constexpr uint32_t kSplineKnots = 0xc043580;
+inline constexpr uint32_t kSplinePoles = 0xc1035c0;  // x, y, z times the weight, and the weight
 inline constexpr uint32_t kMaterial = 0x8015f21;
 inline constexpr uint32_t kTexture = 0x8015f01;
 inline constexpr uint32_t kFacetOwner = 0x4016aa1;

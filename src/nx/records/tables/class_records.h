@@ -1,0 +1,45 @@
+// The records of a class block, reached through its class table. The object table is built from these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "nx/partfile/part_context.h"
+#include "nx/partfile/record_fields.h"
+
+namespace ostrel {
+
+const UgClassTable& GetUgClassTable(const UgPartContext& part, UgClassBlock block);
+
+// A cursor on the record of an object. The record ends where the next begins, the last one with the part.
+RecordCursor OpenUgClassRecord(const UgPartContext& part, const UgClassTable& table, int32_t object);
+
+// A cursor on the record of an entry of the object table; nothing without an entry.
+std::optional<RecordCursor> OpenUgObjectRecord(const UgPartContext& part, int32_t object);
+
+// The indices of the objects of a class, or of the first class of that name.
+std::vector<int32_t> ListUgObjectsOfClass(const UgClassDef& definition);
+std::vector<int32_t> ListUgObjectsOfClass(const UgClassTable& table, std::string_view class_name);
+
+// The types with which the display blocks of some classes open.
+enum class UgObjectType { Point = 2, Line = 3, Arc = 5, Conic = 6, Spline = 9, View = 60 };
+
+// Reads the head of a record whose display block is known to hold `type`, and moves on to that block. False when
+// the field list does not end as it should or the fields cannot be decoded; what was read stays in `head`.
+bool ReadUgTypedRecordHead(const UgPartContext& part, RecordCursor& in, UgObjectType type, UgRecordHead& head);
+
+// The first integer of a field as a reference held by `object`; 0 when the field is missing.
+int32_t GetUgFieldRef(const UgFieldValueList& fields, UgFieldKey key, int32_t object);
+
+// A reference from the file, moved to another range of object numbers. The sum wraps, as the file's own would.
+constexpr int32_t ShiftUgReference(int32_t reference, int32_t shift) {
+  return static_cast<int32_t>(static_cast<uint32_t>(reference) + static_cast<uint32_t>(shift));
+}
+
+// Negates a number from the file, which may be the one that has no negative.
+constexpr int32_t NegateUgNumber(int32_t number) { return static_cast<int32_t>(0u - static_cast<uint32_t>(number)); }
+
+}  // namespace ostrel
