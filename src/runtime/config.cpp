@@ -66,4 +66,9 @@ const ConverterConfig& CurrentOptions() {
 
 void SetCurrentConfig(std::shared_ptr<ConverterConfig> config) { CurrentSlot() = std::move(config); }
 
+std::vector<Zel_SmartPtr<Zel_Object>>& ConfigObjectList() {
+  static std::vector<Zel_SmartPtr<Zel_Object>> objects;
+  return objects;
+}
+
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 
 #include "runtime/allocator.h"
 #include "runtime/config_other_formats.h"
+#include "util/zel_object.h"
 
 namespace ostrel {
 
@@ -182,5 +183,9 @@ const ConverterConfig& CurrentOptions();
 void SetCurrentConfig(std::shared_ptr<ConverterConfig> config);
 inline void ClearCurrentConfig() { SetCurrentConfig(nullptr); }
 inline void FreeCurrentConfig() { ClearCurrentConfig(); }
+
+// Toolkit objects that are kept alive beside the configuration.
+std::vector<Zel_SmartPtr<Zel_Object>>& ConfigObjectList();
+inline void FreeConfigObjectList() { ConfigObjectList().clear(); }
 
 }  // namespace ostrel

@@ -1,0 +1,38 @@
+// Composition, inversion and comparison of placements.
+#include "util/zel_axis_system.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+Zel_AxisSystem Zel_AxisSystem::operator*(const Zel_AxisSystem& inner) const {
+  return {AlongAxes(inner.x_), AlongAxes(inner.y_), AlongAxes(inner.z_), TransformPoint(inner.origin_),
+          scale_ * inner.scale_};
+}
+
+int Zel_AxisSystem::Invert() {
+  const double determinant = x_.Dot(y_.Cross(z_));
+  if (determinant == 0) return Zel_ErrorStatus::kFailed;
+  // The rows of the inverse are the cross products of the other two axes.
+  const Zel_Vector3D rows[] = {y_.Cross(z_) / determinant, z_.Cross(x_) / determinant, x_.Cross(y_) / determinant};
+  x_ = {rows[0].x, rows[1].x, rows[2].x};
+  y_ = {rows[0].y, rows[1].y, rows[2].y};
+  z_ = {rows[0].z, rows[1].z, rows[2].z};
+  origin_ = -AlongAxes(origin_);
+  scale_ = 1 / scale_;
+  return Zel_ErrorStatus::kOk;
+}
+
+bool Zel_AxisSystem::IsEqual(const Zel_AxisSystem& other) const {
+  // Tighter than for points: a scale multiplies every coordinate.
+  constexpr double kScaleTolerance = 1e-10;
+  return std::abs(scale_ - other.scale_) <= kScaleTolerance && x_ == other.x_ && y_ == other.y_ && z_ == other.z_ &&
+         origin_ == other.origin_;
+}
+
+bool Zel_AxisSystem::HasEqualAxisLengths() const {
+  const auto [least, most] = std::minmax({x_.SquaredLength(), y_.SquaredLength(), z_.SquaredLength()});
+  return most - least <= kPointTolerance;
+}
+
+}  // namespace ostrel
