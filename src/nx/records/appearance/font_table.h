@@ -2,6 +2,7 @@
 // the fonts that ship with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace ostrel {
 
 class RecordCursor;
+struct UgPartContext;
 
 // The width of a character, as a share of its height, in a font that is not known.
 inline constexpr double kDefaultFontWidthFactor = 0.5;
@@ -23,7 +25,7 @@ struct UgFont {
 using UgFontTable = std::vector<UgFont>;
 
 // Reads the record of the font table object, from its start, in either coding.
-UgFontTable ReadUgFontTable(RecordCursor in);
+UgFontTable ReadUgFontTable(const UgPartContext& part, RecordCursor in);
 
 // Gives each font the factor of its name.
 void ComputeUgFontWidths(UgFontTable& fonts);

@@ -39,7 +39,4 @@ constexpr int32_t ShiftUgReference(int32_t reference, int32_t shift) {
   return static_cast<int32_t>(static_cast<uint32_t>(reference) + static_cast<uint32_t>(shift));
 }
 
-// Negates a number from the file, which may be the one that has no negative.
-constexpr int32_t NegateUgNumber(int32_t number) { return static_cast<int32_t>(0u - static_cast<uint32_t>(number)); }
-
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,13 +45,14 @@ struct UgObjectEntry {
   std::vector<int32_t> refs2;    // The views that hide it.
   std::vector<int32_t> refSets;  // The reference sets and groups that hold it.
   UgAttributeList attributes;
-  std::unique_ptr<std::variant<UgLayerCategory, UgGeometryRecord>> attached;
+  std::unique_ptr<UgAttachedBlock> attached;
 
   // The attached block, when it is of this type.
   template <typename Block>
   const Block* Attached() const {
     return std::get_if<Block>(attached.get());
   }
+  void Attach(UgAttachedBlock block) { attached = std::make_unique<UgAttachedBlock>(std::move(block)); }
 };
 
 // The objects of one class block, by index. An object of a class that is not known leaves its slot empty.

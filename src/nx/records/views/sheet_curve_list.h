@@ -19,15 +19,15 @@ struct SheetCurveList {
   std::vector<int32_t> occurrenceIds;
 };
 
-enum class CurvePlane {
+enum class SheetCurveMode {
   AsItIs,
-  Flattened,  // The curve is put on z = 0.
+  Flattened,      // The curve is put on z = 0.
+  ClippedToView,  // Only what lies inside the current view is added, flattened.
 };
 
 // Appends a deep copy. On the way the curve itself takes the select's attributes and a running number as its name,
 // and a trimmed curve gets a B-spline for its basis. A line without length is dropped.
-// `ClipUgCurveToView` (view_clipping.h) adds only what lies inside the current view.
-void AddCurveToSheet(SheetCurveList& list, st_curve_select& curve, CurvePlane plane);
+void AddCurveToSheet(SheetCurveList& list, st_curve_select& curve, SheetCurveMode mode);
 
 // Stores a colour index, or the index of a user colour id.
 void SetEntityColour(int32_t colour, st_record& entity);

@@ -58,6 +58,12 @@ struct UgViewTables {
   int32_t current_layout = 0;  // The layout object that the part was saved with; 0 for none.
 };
 
+struct UgPartContext;
+
+// Fill `view_matrices` and `view_table` from the main class block. The views are also listed in the read report.
+void ReadUgMatrixTable(UgPartContext& part);
+void ReadUgViewTable(UgPartContext& part);
+
 // The look-ups below work on the current part. Each gives null when there is no such entry.
 const UgMatrixEntry* FindUgMatrixEntry(int32_t matrix_object);
 const UgViewEntry* FindUgViewEntry(int32_t view);

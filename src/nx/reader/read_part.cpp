@@ -1,0 +1,96 @@
+#include "nx/reader/read_part.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "nx/partfile/part_context.h"
+#include "nx/partfile/part_file.h"
+#include "nx/records/structure/part_structure.h"
+#include "nx/records/tables/units.h"
+#include "platform/encoding.h"
+#include "records/model_header.h"
+#include "runtime/config.h"
+#include "runtime/reports.h"
+
+namespace ostrel {
+namespace {
+
+void ReportUnreadable(const UgPartContext& part, const std::string& what) {
+  WriteReadReportError("The " + what + " of " + platform::NarrowText(part.part_path.filename()) +
+                       " cannot be read: the file is damaged, or of a release that is not supported.");
+}
+
+void ReadSectionsAndStructure(UgPartContext& part) {
+  UgStructureReaders readers;
+  readers.read_structure = [&part] {
+    std::optional<UgSolidLists> solids = ReadUgPartStructure(part);
+    if (!solids) ReportUnreadable(part, "object tables");
+    return std::move(solids).value_or(UgSolidLists());
+  };
+  if (!BuildUgSectionTable(part, readers)) ReportUnreadable(part, "section directory");
+}
+
+void ReportUnitsAndLayers(const UgPartContext& part) {
+  if (!IsReadReportOpen()) return;
+  WriteReadReportLine("WORK LAYER : " + std::to_string(part.work_layer));
+  WriteReadReportLine(part.file_units == UgUnits::Millimetre ? "UNITE FILE : Millimeter" : "UNITE FILE : Inches");
+  for (size_t layer = 0; layer < part.visible_layers.size(); ++layer) {
+    const std::string line = "LAYER : " + std::to_string(layer);
+    const int32_t selectable = part.selectable_layers[layer];
+    const int32_t visible = part.visible_layers[layer];
+    if (selectable == 1) WriteReadReportLine(line + "  is SELECTIONABLE");
+    if (visible == 1) WriteReadReportLine(line + " is VISIBLE");
+    if (selectable == 0 && visible == 0) WriteReadReportLine(line + " is INVISIBLE");
+  }
+}
+
+void SetModelUnits(st_model_header& model, UgUnits part_units) {
+  const bool in_inches = part_units == UgUnits::Inch && CurrentOptions().transformation.inch_to_mm != 1;
+  model.unit_flag_text = in_inches ? "1" : "2";
+  model.unit_name = in_inches ? "IN" : "MM";
+  model.unit_scale = in_inches ? kInchesPerMetre : kMillimetresPerMetre;
+  model.length_unit.unit_kind = in_inches ? st_named_unit::kInch : st_named_unit::kMillimetre;
+}
+
+// The components of an assembly, which are read after it, leave these alone.
+void KeepSettingsOfFirstPart(const UgPartContext& part, UgSession& session) {
+  if (session.workLayer == UgSession::kNoWorkLayer) {
+    session.workLayer = part.work_layer;
+    session.visibleLayers = part.visible_layers;
+    session.selectableLayers = part.selectable_layers;
+  }
+  UgSessionSettings& settings = SessionSettings();
+  if (settings.TopPartUnits == UgUnits::NotSet) settings.TopPartUnits = part.units;
+  if (settings.TopPartFileUnits == UgUnits::NotSet) settings.TopPartFileUnits = part.file_units;
+}
+
+}  // namespace
+
+size_t ReadUgPart(const std::filesystem::path& path) {
+  UgSession* session = CurrentUgSession();
+  if (CurrentUgPartContext() == nullptr || session == nullptr) return 0;
+  UgPartContext& part = CurrentPart();
+  session->PartFileName = platform::NarrowText(path.stem()) + ".prt";
+  if (session->InputFormat != SourceFormat::UgPart) return 0;
+
+  WriteReadReportLine("Start reading ug file");
+  WriteReadReportLine(platform::NarrowText(path));
+  if (!LoadUgPart(part, path)) return 0;
+  WriteReadReportLine("*****************************************");
+  WriteReadReportLine("\nVERSION : " + part.version_text + " ");
+  if (part.version_level < kUgLevelV13 && ReadOldUgSection(part)) {
+    part.version_level = kUgLevelV13;
+    return part.section_table.size();
+  }
+  if (part.part_data.empty()) return 0;
+
+  ReadSectionsAndStructure(part);
+  ReportUnitsAndLayers(part);
+  if (st_model_header* model = GetCurrentModelHeader()) SetModelUnits(*model, part.units);
+  KeepSettingsOfFirstPart(part, *session);
+  if (CurrentOptions().ug.read_3d == 1) part.section_table.clear();
+  return part.section_table.size();
+}
+
+}  // namespace ostrel
