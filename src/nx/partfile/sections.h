@@ -120,6 +120,11 @@ std::optional<std::size_t> BuildUgSectionTable(UgPartContext& part, const UgStru
 // The reader front's two layer lists, where they are given, are set to all layers.
 bool ReadOldUgSection(UgPartContext& part, std::span<UgLayerFlags* const> reader_layers = {});
 
+// A layer outside 1 to 256 counts as hidden.
+inline bool IsLayerHidden(const UgLayerFlags& shown, std::int32_t layer) {
+  return layer < 1 || layer > kUgLastLayer || shown[static_cast<std::size_t>(layer)] == 0;
+}
+
 // The operations below work on the current context.
 
 // Makes section `n` the current one and tells whether it is invisible. Out of range, only the current key is cleared.
@@ -134,7 +139,6 @@ bool IsUgSectionInvisible(std::int32_t n);
 // 0 without sections, 1 out of range.
 std::int32_t GetUgSectionLayer(std::int32_t n);
 
-// A layer outside 1 to 256 counts as hidden.
 bool IsUgLayerHidden(std::int32_t layer);
 
 void SetUgFaceColours(std::int32_t colour);
