@@ -1,0 +1,61 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "support/locations.h"
+#include "support/scratch_folder.h"
+
+namespace ostrel::platform {
+namespace {
+
+TEST(Encoding, RefusesWhatIsNotUtf8) {
+  for (const char32_t code : {U'a', U'é', U'图', U'\U0001F4D0'}) {
+    std::string text;
+    AppendUtf8(text, code);
+    EXPECT_EQ(ReadUtf8Character(text + "x").value().code, code);
+    EXPECT_FALSE(ReadUtf8Character(text.substr(0, text.size() - 1)));
+  }
+  for (const char* text : {"\x80", "\xC0\x80", "\xC3z", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_FALSE(ReadUtf8Character(text)) << text;
+  }
+}
+
+TEST(Encoding, NamesSurviveTheRoundTrip) {
+  EXPECT_EQ(NarrowText(ToPath("caf\xE9 \xC3\xA9.prt")), "caf\xE9 \xC3\xA9.prt");
+  EXPECT_EQ(ToUtf16(FromUtf16(u"a\U0001F4D0")), u"a\U0001F4D0");
+  EXPECT_EQ(StoredPath(L"a\\b\\c.prt").filename(), "c.prt");
+}
+
+TEST(Files, AreWrittenReplacedAndRemoved) {
+  const test::ScratchFolder folder;
+  ASSERT_TRUE(WriteWholeFile(folder / "new", "a\nb"));
+  ASSERT_TRUE(RenameFile(folder / "new", folder.Write("old", "earlier")));
+  EXPECT_EQ(ReadWholeFile(folder / "old"), (std::vector<std::uint8_t>{'a', '\n', 'b'}));
+  EXPECT_TRUE(IsOwnRegularFile(folder / "old"));
+  EXPECT_TRUE(RemoveFile(folder / "old"));
+
+  EXPECT_FALSE(WriteWholeFile(folder / "absent" / "file", "a"));
+  EXPECT_FALSE(ReadWholeFile(folder.path()));
+  EXPECT_FALSE(OpenFile(folder.path(), "rb"));
+  EXPECT_FALSE(RemoveFile(folder.path()));
+}
+
+TEST(Files, APrivateFolderGoesWithItsContent) {
+  const test::ScratchFolder parent;
+  {
+    const auto first = PrivateFolder::Make(parent.path(), "work"), second = PrivateFolder::Make(parent.path(), "work");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(WriteWholeFile(first->path() / "file", "a"));
+    EXPECT_EQ(parent.Names().size(), 2U);
+  }
+  EXPECT_TRUE(parent.Names().empty());
+  EXPECT_FALSE(PrivateFolder::Make(parent / "absent", "work"));
+}
+
+TEST(Files, TheModuleFolderIsWhereTheProgramsLie) {
+  EXPECT_TRUE(std::filesystem::equivalent(ModuleFolder(), test::BinaryFolder()));
+}
+
+}  // namespace
+}  // namespace ostrel::platform

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "runtime/file_services.h"
+#include "runtime/progress.h"
+#include "runtime/reports.h"
+#include "runtime/value_format.h"
+#include "support/runtime_scopes.h"
+#include "util/scoped.h"
+
+namespace ostrel {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Allocator, CountsOnlyRealBlocks) {
+  const std::int64_t before = GetAllocationCounts().live();
+  EXPECT_EQ(st_alloc(0), nullptr);
+  EXPECT_EQ(st_calloc(1 << 16, 1 << 16), nullptr);
+  auto* block = static_cast<char*>(st_realloc(nullptr, 16));
+  EXPECT_EQ(std::string(block, 16), std::string(16, '\0'));
+  void* grown = st_realloc(block, 1000);
+  EXPECT_EQ(GetAllocationCounts().live(), before + 1);
+  st_free(grown);
+  st_free(nullptr);
+  EXPECT_EQ(GetAllocationCounts().live(), before);
+}
+
+TEST(ValueFormat, WritesRealsWithTheDecimalsOfTheCurrentRun) {
+  EXPECT_EQ(FormatValueBySpec2("%k %k %k %k", 0.5, 120, -1e-11, 1e15), "0.5 120.0 0.0 1.000000e+015");
+  const std::pair<const char*, const char*> cases[] = {
+      {"[TOLERANCE]\nNB_DECIMALE=2", "1230.06 1230.06"},
+      {"[TOLERANCE]\nNB_DECIMALE=0", "1230 1230"},
+      {"[TOLERANCE]\nNB_DECIMALE=-1", "1230.056 1230.0560000000"},
+      {"[ROBCAD CONF]\nEXPONENTIAL_WRITTING=1", "1230.056 1.2300560000e+03"},
+  };
+  for (const auto& [settings, text] : cases) {
+    const test::ScopedConfig config(settings);
+    EXPECT_EQ(FormatValueBySpec2("%k %r", 1230.056, 1230.056), text);
+  }
+}
+
+TEST(ValueFormat, FormatsAsPrintfDoes) {
+  EXPECT_EQ(FormatValueBySpec2("%5.2f|%-4d|%04d|%+.3d|%X|%hu|%ld", 3.14159, 7, -7, 5, 255, -1, 8),
+            " 3.14|7   |-007|+005|FF|65535|8");
+  EXPECT_EQ(FormatValueBySpec2("%10s|%.2s|%c|%lx|%d|%s|%", "ab", std::string("xyz"), '%'), "        ab|xy|%||0||");
+
+  const test::ScratchFolder folder;
+  EXPECT_EQ(FormatValueBySpec(platform::OpenFile(folder / "out", "wb").get(), "%k %k %r", -1e-11, 1e15, 'r'), 26);
+  EXPECT_EQ(test::FileText(folder / "out"), "-0.0 1000000000000000.0 r\n");
+}
+
+TEST(Reports, AMarkedLineStaysOneLine) {
+  WriteReadReportLine("dropped");
+  const test::CapturedReports reports;
+  WriteReadReportError("name\nERROR: forged");
+  WriteWriteReportLine("written");
+  EXPECT_EQ(reports.ReadReport(), "ERROR: name ERROR: forged\n");
+  EXPECT_EQ(reports.WriteReport(), "written\n");
+  EXPECT_EQ(WriteTraceLine("closed"), 0);
+}
+
+TEST(FileServices, CopyTellsWhichSideFailed) {
+  const test::ScratchFolder folder;
+  EXPECT_EQ(CopyFile(folder / "copy", folder.Write("empty", "")), CopyResult::SourceUnreadable);
+  EXPECT_FALSE(FileExists(folder / "copy"));
+  EXPECT_EQ(CopyFile(folder / "copy", folder.Write("source", "a\r\n")), CopyResult::Copied);
+  EXPECT_EQ(test::FileText(folder / "copy"), "a\r\n");
+  EXPECT_EQ(CopyFile(folder / "absent" / "copy", folder / "source"), CopyResult::DestinationUnwritable);
+  if (std::filesystem::is_character_file("/dev/full")) {
+    EXPECT_EQ(CopyFile("/dev/full", folder / "source"), CopyResult::DestinationUnwritable);
+  }
+}
+
+TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwards) {
+  const test::ScratchFolder root;
+  root.Write("b/file", "");
+  root.Write("c/d/file", "");
+  std::error_code links_may_be_unsupported;
+  std::filesystem::create_directory_symlink(root.path(), root / "c" / "up", links_may_be_unsupported);
+  std::vector<std::filesystem::path> folders;
+  CollectSubFolders(root / "part.prt", folders);
+  EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
+}
+
+TEST(Progress, TellsOnlyGrowth) {
+  static std::vector<int> told;
+  told.clear();
+  SetProgressCallback([](int*, int* percent) { told.push_back(*percent); });
+  const ScopeExit restore([] { SetProgressCallback(nullptr); });
+  const std::pair<std::int64_t, std::int64_t> reports[] = {
+      {1, -1}, {200, 1}, {100'000'000, 50'000'000}, {10, 2}, {10, 3}, {0, 5}, {10, 1}};
+  for (const auto& [total, done] : reports) ReportProgress(total, done);
+  EXPECT_THAT(told, ElementsAre(50, 30, 100, 10));
+}
+
+TEST(Progress, TheFirstCancelFlagStopsTheRunAndIsRemembered) {
+  int first = 1, second = 0;
+  InstallDefaultCallbacks();
+  SetProgressTarget(&first);
+  SetProgressTarget(&second);
+  second = 1;
+  EXPECT_FALSE(ReportProgress(10, 1));
+  first = 1;
+  EXPECT_TRUE(ReportProgress(10, 1));
+  SetProgressTarget(nullptr);
+  EXPECT_FALSE(PollForStop());
+  EXPECT_TRUE(IsStopRequested());
+  ForgetStopRequest();
+}
+
+}  // namespace
+}  // namespace ostrel
