@@ -1,0 +1,42 @@
+// The control polygons of curves, and the tests by which points coincide and curves count as straight.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "records/curves.h"
+#include "records/geometry/held.h"
+
+namespace ostrel {
+
+// Whether the first `dimension` coordinates differ by at most the tolerance. Any dimension but 2 counts as 3.
+bool st_points_equal(const Zel_Point3D& a, const Zel_Point3D& b, double tolerance, int dimension = 3);
+inline bool st_points_coincide(const Zel_Point3D& a, const Zel_Point3D& b) { return a.IsEqual(b, kPointTolerance); }
+
+// Whether b coincides with a neighbour, or the cosine of the angle at a is within the tolerance of 1 or -1.
+bool st_points_collinear(const Zel_Point3D& a, const Zel_Point3D& b, const Zel_Point3D& c, double tolerance);
+
+// These four look through super curves, trimmed curves, replicas and offset curves. Lines and polylines have degree 1;
+// the kinds that are no B-splines have degree 0 and no points.
+int st_curve_degree(AnyCurve curve);
+std::size_t st_curve_control_point_count(AnyCurve curve);
+std::optional<Zel_Point3D> st_get_curve_control_point(AnyCurve curve, std::size_t index);
+std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve);
+
+// Whether a polyline, or a control polygon, is just two points that coincide.
+bool st_polyline_is_degenerate(AnyCurve curve, double tolerance);
+
+// An index at or beyond the end appends.
+void st_insert_polyline_point(st_polyline& polyline, const Zel_Point3D& point, std::size_t index);
+
+// Reduces a rational B-spline with knots whose three or more control points are collinear to its first and last, over
+// the same parameter range. Tells whether it did.
+bool st_straighten_bspline_curve(MutableCurve curve, double tolerance);
+
+// The line from the first to the last control point when every leg of the polygon has the same direction; else null.
+Ref<st_line> st_bspline_polygon_as_line(const st_b_spline_curve& bspline);
+// The same for a rational B-spline with knots, also under a trimmed curve, whose trims are not applied.
+Ref<st_line> st_bspline_curve_as_line(AnyCurve curve);
+
+}  // namespace ostrel
