@@ -26,4 +26,13 @@ Ref<st_trimmed_curve> ReadUgHyperbola(int32_t object);
 // The point at which a pattern is placed. A part holds only the pattern's name, not its geometry.
 Ref<st_point> ReadUgPattern(int32_t object);
 
+// The names under which the loading of components calls the readers.
+inline constexpr auto& GetUgPoint = ReadUgPoint;
+inline constexpr auto& GetUgLine = ReadUgLine;
+inline constexpr auto& GetUgBCurve = ReadUgBCurve;
+inline constexpr auto& GetUgArc = ReadUgArc;
+inline constexpr auto& GetUgEllipse = ReadUgEllipse;
+inline constexpr auto& GetUgParabola = ReadUgParabola;
+inline constexpr auto& GetUgHyperbola = ReadUgHyperbola;
+
 }  // namespace ostrel

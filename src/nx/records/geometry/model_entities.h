@@ -27,6 +27,7 @@ inline auto ReadUgDPlaneEntity(int32_t object) { return WithUgLayer(ReadUgDPlane
 inline auto ReadUgDAxisEntity(int32_t object) { return WithUgLayer(ReadUgDAxis(object)); }
 inline auto ReadUgDAxisLineEntity(int32_t object) { return WithUgLayer(ReadUgDAxisLine(object)); }
 inline auto ReadUgCsystemEntity(int32_t object) { return WithUgLayer(ReadUgCsystem(object)); }
+inline auto ReadUgLayerCategoryEntity(int32_t object) { return ReadUgLayerCategory(object); }
 
 // An automatic tangent line: the geometry of the B-curve that it names, under attributes of its own. It is blanked
 // when a model view of the occurrence that owns it hides its layer.

@@ -42,11 +42,7 @@ struct UgComponentInstance {
 
   Ref<st_curve_select> curve;                  // Set once the edge is found in its body.
   std::optional<st_transformation> placement;  // Of an edge that comes from a component.
-
-  // Set while the table of a component is merged into that of its assembly.
-  bool merged = false;
-  int32_t componentNumber = 0;
-  int32_t componentKey = 0;
+  bool merged = false;  // Of an edge of a component: its occurrence in the assembly draws it.
 };
 
 using UgComponentInstanceTable = std::vector<UgComponentInstance>;

@@ -94,7 +94,7 @@ void BuildUgComponentInstanceTable(UgPartContext& part) {
   ReadUgComponentInstances(part, UgClassBlock::Main, "SOLID_edge", ReadEdgeTail);
   ResolveUgInstanceReferences(part);
 
-  const UgViewsByExtraObject views = MapUgDrawingViews();
+  const UgViewsByExtraObject& views = part.components->drawing_views = MapUgDrawingViews();
   const auto read_tail = [&views](RecordCursor& in, UgComponentInstance& occurrence) {
     ReadOccurrenceTail(in, occurrence, views);
   };

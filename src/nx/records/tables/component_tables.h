@@ -2,14 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <unordered_set>
 
 #include "nx/records/tables/component_instance.h"
+#include "nx/records/tables/drawing_members.h"
 #include "nx/records/views/sheet_curve_list.h"
 
 namespace ostrel {
 
 struct UgPartContext;
+
+// The part behind one occurrence of an assembly.
+struct UgOccurrenceComponent {
+  std::filesystem::path path;
+  std::string reference_set;
+  st_transformation placement;  // Its origin is in metres.
+  int32_t occurrence_id = 0;
+  int32_t colour = -1;  // This and the layer replace the component's own when they are above 0.
+  int32_t layer = -1;
+};
 
 // The part context's `components`.
 struct UgComponentTables {
@@ -17,6 +32,10 @@ struct UgComponentTables {
   SheetCurveList modelCurves;                    // The curves of the components.
   SheetCurveList modelCurveGroups;               // The edges of the components of which the assembly has no occurrence.
   std::unordered_set<int32_t> occurrence_table;  // The part occurrences whose components were looked for.
+  UgViewsByExtraObject drawing_views;
+
+  // Searches the assembly's tree for a part occurrence. Whoever loads the tree sets it; other parts have none.
+  std::function<std::optional<UgOccurrenceComponent>(int32_t key)> find_component;
 };
 
 // Fills `edge_ref_table`. It needs the object table.

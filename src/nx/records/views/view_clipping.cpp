@@ -1,0 +1,200 @@
+#include "nx/records/views/view_clipping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "nx/partfile/part_context.h"
+#include "nx/records/geometry/entity_checks.h"
+
+namespace ostrel {
+namespace {
+
+// What lies on a circular boundary must not fall outside by rounding.
+constexpr double kCircleMargin = 0.01;
+constexpr double kSampleMargin = 0.001;
+constexpr double kVertexTolerance = 0.001;
+
+constexpr double kFineStep = 0.001;
+constexpr int kMostFineSteps = 1'000'000;
+constexpr int kBoxSteps = 100;
+
+bool IsNearCircle(const Zel_Point3D& point, const Zel_Point3D& centre, double radius, double margin) {
+  return Zel_Vector3D(point.x - centre.x, point.y - centre.y, 0.0).Length() - margin < std::abs(radius);
+}
+
+bool IsInBoundaryCircle(const Zel_Point3D& point, const UgViewBoundary& boundary) {
+  return IsNearCircle(point, boundary.boundaryCentre, boundary.boundaryRadius, kCircleMargin);
+}
+
+// Above 0 when the point lies to the left of the way from `from` to `to`.
+double SideOf(const Zel_Point3D& point, const Zel_Point3D& from, const Zel_Point3D& to) {
+  return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
+bool IsInsideOutline(const UgPartContext& part, const Zel_Point3D& point) {
+  const UgViewBoundary& boundary = part.sheet->view_boundary;
+  if (!boundary.boundaryActive) return IsUgPointInBox(point, part.viewClipBox);
+  return boundary.boundaryKind == ZEL_TYPE_POLYLINE ? IsUgPointInBoundary(point, boundary)
+                                                    : IsInBoundaryCircle(point, boundary);
+}
+
+bool HasRange(const st_b_spline_curve& curve) {
+  if (curve.knots.empty()) return false;
+  const double range = curve.knots.back() - curve.knots.front();
+  return range > 0 && std::isfinite(range);
+}
+
+UgCurveSample Sample(const st_b_spline_curve& curve, double parameter) {
+  return {parameter, st_evaluate_bspline_curve(curve, parameter)};
+}
+
+// Samples the curve at its start and after each of `steps` steps. Where two samples lie on different sides,
+// `find_crossing` is given them and whether the curve enters, and tells where the run starts or ends.
+template <typename IsInside, typename FindCrossing>
+std::vector<UgCurveRun> FindRuns(const st_b_spline_curve& curve, int steps, double step, IsInside is_inside,
+                                 FindCrossing find_crossing) {
+  std::vector<UgCurveRun> runs;
+  UgCurveSample previous = Sample(curve, curve.knots.front());
+  bool was_inside = is_inside(previous.point);
+  UgCurveSample start = previous;
+  for (int i = 1; i <= steps; ++i) {
+    const UgCurveSample sample = Sample(curve, std::min(curve.knots.front() + i * step, curve.knots.back()));
+    const bool inside = is_inside(sample.point);
+    if (inside && !was_inside) start = find_crossing(previous, sample, true);
+    if (was_inside && !inside) runs.push_back({start, find_crossing(previous, sample, false)});
+    previous = sample;
+    was_inside = inside;
+  }
+  if (was_inside) runs.push_back({start, previous});
+  return runs;
+}
+
+template <typename IsInside>
+std::vector<UgCurveRun> FindRunsByFineSteps(const st_b_spline_curve& curve, IsInside is_inside) {
+  if (!HasRange(curve)) return {};
+  const double range = curve.knots.back() - curve.knots.front();
+  const double step = std::max(kFineStep, range / kMostFineSteps);
+  const auto inside_sample = [](const UgCurveSample& before, const UgCurveSample& after, bool enters) {
+    return enters ? after : before;
+  };
+  return FindRuns(curve, TruncateToInt(std::ceil(range / step)), step, is_inside, inside_sample);
+}
+
+// The first point between two samples that lies on the side of the second.
+UgCurveSample FindUgBoxCrossing(const UgClipBox& box, const st_b_spline_curve& curve, const UgCurveSample& before,
+                                const UgCurveSample& after, bool enters) {
+  const double step = (after.parameter - before.parameter) / kBoxSteps;
+  for (int i = 1; i < kBoxSteps; ++i) {
+    const UgCurveSample sample = Sample(curve, before.parameter + i * step);
+    if (IsUgPointInBox(sample.point, box) == enters) return sample;
+  }
+  return after;
+}
+
+std::vector<UgCurveRun> FindRunsInView(const UgPartContext& part, const st_b_spline_curve& curve) {
+  const UgViewBoundary& boundary = part.sheet->view_boundary;
+  if (!boundary.boundaryActive) return FindUgCurveRunsInBox(part.viewClipBox, curve);
+  if (boundary.boundaryKind == ZEL_TYPE_POLYLINE) return FindUgCurveRunsInBoundary(boundary, curve);
+  return FindUgCurveRunsNearCircle(boundary.boundaryRadius, boundary.boundaryCentre, curve);
+}
+
+bool IsWhollyInside(const UgPartContext& part, const st_curve_select& curve) {
+  const Ref<st_polyline> outline = st_curve_to_polyline(curve);
+  return !outline ||
+         std::ranges::all_of(outline->points, [&part](const Zel_Point3D& point) { return IsInsideOutline(part, point); });
+}
+
+void AddWhole(const st_curve_select& curve, SheetCurveList& list) {
+  AddCurveToSheet(list, *CopyRecord(curve), SheetCurveMode::Flattened);
+}
+
+Ref<st_record> MakePiece(const st_curve_select& curve, const Ref<st_b_spline_curve>& spline, const UgCurveRun& run) {
+  if (curve.kind() == ZEL_TYPE_LINE) return MakeLine(run.start.point, run.end.point);
+  return st_new_trimmed_curve(st_new_curve_select(spline), {.parameter = run.start.parameter, .point = run.start.point},
+                              {.parameter = run.end.parameter, .point = run.end.point});
+}
+
+}  // namespace
+
+bool IsUgPointInView(const Zel_Point3D& point) {
+  UgPartContext& part = CurrentPart();
+  if (part.sheet_mode == UgSheetMode::Model || std::exchange(part.view_state, 0) == 1) return true;
+  const UgViewBoundary& boundary = part.sheet->view_boundary;
+  return boundary.boundaryActive ? IsInBoundaryCircle(point, boundary) : IsUgPointInBox(point, part.viewClipBox);
+}
+
+bool IsUgPointInBox(const Zel_Point3D& point, const UgClipBox& box) {
+  const auto [min_x, min_y, max_x, max_y] = box;
+  return point.x > min_x && point.x < max_x && point.y > min_y && point.y < max_y;
+}
+
+bool IsUgPointInBoundary(const Zel_Point3D& point, const UgViewBoundary& boundary) {
+  return IsInBoundaryCircle(point, boundary) && IsUgPointInBoundaryFan(point, boundary);
+}
+
+bool IsUgPointInBoundaryFan(const Zel_Point3D& point, const UgViewBoundary& boundary) {
+  // The sides that meet at the centre lie inside the polygon.
+  const auto holds_point = [&point](const std::array<Zel_Point3D, 3>& triangle) {
+    const auto& [centre, first, second] = triangle;
+    return SideOf(point, centre, first) >= 0 && SideOf(point, second, centre) >= 0 && SideOf(point, first, second) > 0;
+  };
+  const auto is_point = [&point](const Zel_Point3D& vertex) {
+    return vertex.IsEqual({point.x, point.y, vertex.z}, kVertexTolerance);
+  };
+  return std::ranges::any_of(boundary.boundaryFan, holds_point) ||
+         std::ranges::any_of(boundary.boundaryPolygon, is_point);
+}
+
+bool ClipUgCurveToView(const st_curve_select& curve, SheetCurveList& list) {
+  if (const st_line* line = curve.Get<st_line>(); line != nullptr && !CheckLineEntity(*line)) return false;
+  if (std::ranges::count(CurrentPart().sheet->view_boundary.boundaryObjects, curve.header.id) == 0) {
+    return SplitUgCurveAtViewBoundary(curve, list);
+  }
+  AddWhole(curve, list);
+  return true;
+}
+
+bool SplitUgCurveAtViewBoundary(const st_curve_select& curve, SheetCurveList& list) {
+  const UgPartContext& part = CurrentPart();
+  if (IsWhollyInside(part, curve)) {
+    AddWhole(curve, list);
+    return true;
+  }
+  const Ref<st_b_spline_curve> spline = CopyRecord(st_curve_to_bspline_in_range(curve));
+  if (!spline) return false;
+  for (Zel_Point3D& pole : spline->control_points_list) pole.z = 0.0;
+
+  bool has_piece = false;
+  for (const UgCurveRun& run : FindRunsInView(part, *spline)) {
+    if (run.start.point == run.end.point) continue;
+    const Ref<st_curve_select> piece = st_new_curve_select(MakePiece(curve, spline, run));
+    piece->header = curve.header;
+    AddCurveToSheet(list, *piece, SheetCurveMode::Flattened);
+    has_piece = true;
+  }
+  return has_piece;
+}
+
+std::vector<UgCurveRun> FindUgCurveRunsNearCircle(double radius, const Zel_Point3D& centre,
+                                                  const st_b_spline_curve& curve) {
+  return FindRunsByFineSteps(curve,
+                             [&](const Zel_Point3D& point) { return IsNearCircle(point, centre, radius, kSampleMargin); });
+}
+
+std::vector<UgCurveRun> FindUgCurveRunsInBoundary(const UgViewBoundary& boundary, const st_b_spline_curve& curve) {
+  return FindRunsByFineSteps(curve, [&](const Zel_Point3D& point) { return IsUgPointInBoundary(point, boundary); });
+}
+
+std::vector<UgCurveRun> FindUgCurveRunsInBox(const UgClipBox& box, const st_b_spline_curve& curve) {
+  if (!HasRange(curve)) return {};
+  const double step = (curve.knots.back() - curve.knots.front()) / kBoxSteps;
+  return FindRuns(
+      curve, kBoxSteps, step, [&box](const Zel_Point3D& point) { return IsUgPointInBox(point, box); },
+      [&](const UgCurveSample& before, const UgCurveSample& after, bool enters) {
+        return FindUgBoxCrossing(box, curve, before, after, enters);
+      });
+}
+
+}  // namespace ostrel
