@@ -30,7 +30,8 @@ bool ShowPreviewImage(std::string_view name) {
   const UgPartContext* part = CurrentUgPartContext();
   if (part == nullptr || part->image_table.empty()) return false;
   const std::vector<UgImageEntry>& images = part->image_table;
-  const auto named = std::ranges::find_if(images, [name](const UgImageEntry& image) { return EqualNoCase(image.name, name); });
+  const auto named =
+      std::ranges::find_if(images, [name](const UgImageEntry& image) { return EqualNoCase(image.name, name); });
   WriteUgThumbnail(named != images.end() ? named->data : images.front().data, 0, 0);
   return named != images.end();
 }

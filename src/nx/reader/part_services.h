@@ -40,7 +40,7 @@ inline constexpr auto& GetReceivedBodyCount = GetUgSessionBodyCount;
 inline constexpr auto& GetWorkLayer = GetUgWorkLayer;
 inline constexpr auto& GetVisibleLayers = GetUgVisibleLayers;
 inline constexpr auto& GetSelectableLayers = GetUgSelectableLayers;
-inline constexpr auto& IsLayerHidden = IsUgLayerHidden;
+inline bool IsLayerHidden(int32_t layer) { return IsUgLayerHidden(layer); }
 inline constexpr auto& SetFaceColours = SetUgFaceColours;
 inline constexpr auto& ScaleEntityToPartUnits = ScaleTransformToModelUnits;
 inline constexpr auto& ScaleComponentUnits = ScaleComponentToPartUnits;

@@ -28,7 +28,9 @@ std::optional<int32_t> PartOccurrenceOf(const UgObjectEntry& object) {
 }
 
 // True when it was visited before.
-bool MarkUgComponentVisited(UgComponentTables& tables, int32_t key) { return !tables.occurrence_table.insert(key).second; }
+bool MarkUgComponentVisited(UgComponentTables& tables, int32_t key) {
+  return !tables.occurrence_table.insert(key).second;
+}
 
 bool IsToBeLoaded(const UgPartContext& part, const UgOccurrenceComponent& component) {
   const bool is_this_part =

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "nx/records/attributes.h"
 #include "nx/records/field_keys.h"
@@ -19,6 +19,8 @@
 #include "nx/records/views/layer_visibility.h"
 #include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/conics.h"
 #include "records/transform/transform.h"
 #include "runtime/config.h"
 #include "util/scoped.h"
@@ -160,7 +162,7 @@ Ref<st_b_spline_curve> ToExactSpline(const Ref<st_trimmed_curve>& conic) {
   constexpr int kDirectMethod = -2;
   std::optional<ScopedValue<int>> method;
   if (const auto& config = GetCurrentConfig()) method.emplace(config->transformation.hyperbola_to_nurbs, kDirectMethod);
-  return st_curve_to_bspline(*st_new_curve_select(conic));
+  return st_curve_to_bspline(conic);
 }
 
 Ref<st_trimmed_curve> ReadOpenConic(int32_t object, ObjectKind kind, Ref<st_trimmed_curve> (*make)(ConicValues)) {

@@ -48,7 +48,8 @@ Ref<st_plane> MakeDatumPlaneEntity(const UgGeometryRecord& block) {
 Ref<st_placement_record> MakeCsystemEntity(const UgGeometryRecord& block) {
   const UgMatrix& matrix = GetUgViewMatrix(block.matrix_ref);
   Ref<st_placement_record> system = st_new_axis2_placement_3d();
-  system->placement = {.location = block.origin, .ref_direction = UgMatrixRow(matrix, 0), .axis = UgMatrixRow(matrix, 2)};
+  system->placement = {
+      .location = block.origin, .ref_direction = UgMatrixRow(matrix, 0), .axis = UgMatrixRow(matrix, 2)};
   return system;
 }
 

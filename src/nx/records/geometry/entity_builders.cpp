@@ -4,6 +4,7 @@
 
 #include "ci/numerics/dense_matrix.h"
 #include "records/annotations.h"
+#include "records/geometry/curves/evaluation.h"
 #include "records/transform/transform.h"
 #include "records/vector_algebra.h"
 
@@ -49,7 +50,8 @@ st_transformation PlacementToMatrices(const st_transformation& placement) {
 }
 
 void MergeEntityPlacement(const st_transformation& placement, st_drawing_replica& replica) {
-  const st_transformation own = std::exchange(replica.transformation, st_transformation()).value_or(st_transformation());
+  const st_transformation own =
+      std::exchange(replica.transformation, st_transformation()).value_or(st_transformation());
   st_transform_entity(st_transformation{.scale = placement.scale}, replica);
 
   st_transformation merged{.axis1 = placement.axis1, .axis2 = placement.axis2, .axis3 = placement.axis3};

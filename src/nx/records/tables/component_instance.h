@@ -42,7 +42,7 @@ struct UgComponentInstance {
 
   Ref<st_curve_select> curve;                  // Set once the edge is found in its body.
   std::optional<st_transformation> placement;  // Of an edge that comes from a component.
-  bool merged = false;  // Of an edge of a component: its occurrence in the assembly draws it.
+  bool merged = false;                         // Of an edge of a component: its occurrence in the assembly draws it.
 };
 
 using UgComponentInstanceTable = std::vector<UgComponentInstance>;

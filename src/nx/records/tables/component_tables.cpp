@@ -34,7 +34,8 @@ UgComponentInstance ReadInstanceHead(const UgPartContext& part, RecordCursor& in
   instance.font = display.font;
   instance.width = display.width;
   instance.refs = GetUgFieldRefs(head.fields, field_key::kHidingViews, object);
-  std::ranges::copy(GetUgFieldRefs(head.fields, field_key::kOtherHidingViews, object), std::back_inserter(instance.refs));
+  std::ranges::copy(GetUgFieldRefs(head.fields, field_key::kOtherHidingViews, object),
+                    std::back_inserter(instance.refs));
   if (const UgFieldValue* edits = FindUgField(head.fields, field_key::kViewEdits, UgFieldKind::Ints)) {
     instance.items = ReadUgViewEdits(*edits, object);
   }

@@ -24,6 +24,17 @@ std::string ReadOldExpressionText(RecordCursor& in) {
   return in.Text(in.packed() ? in.Packed(DecodePackedUint, GetPackedRefSize) : in.Fixed32());
 }
 
+// Some parts of level 24 have the older record, which goes on at once with a flag and an empty list of sub-objects.
+bool LacksOwner(const RecordCursor& in) {
+  return !in.packed() && in.PeekByte() <= 1 && IsUgAbsentShort(in.Peek(1).Fixed16());
+}
+
+// The list is empty before NX 7. Its layout is not known, but in the fixed-width coding its end mark can be found.
+void SkipSubObjects(RecordCursor& in) {
+  while (!in.packed() && !in.AtEnd() && !IsUgAbsentShort(in.Peek().Fixed16())) in.Skip(1);
+  in.SkipShorts();
+}
+
 // The texts of a part are UTF-8.
 std::string Utf8Stem(const std::filesystem::path& path) {
   const std::u8string stem = path.stem().u8string();
@@ -51,9 +62,9 @@ UgExpression DecodeUgExpressionRecord(RecordCursor in, int32_t version_level) {
   in.SkipShorts(2);
   expression.name = ReadExpressionText(in);
   expression.text = ReadExpressionText(in);
-  if (version_level >= kUgLevelNx6) in.SkipInts();
+  if (version_level >= kUgLevelNx6 && !LacksOwner(in)) in.SkipInts();
   in.Skip(1);
-  if (version_level >= kUgLevelNx5) in.SkipShorts();
+  if (version_level >= kUgLevelNx5) SkipSubObjects(in);
   in.SkipInts();
   in.Skip(2);
   expression.value = in.Double();
@@ -64,7 +75,8 @@ void ReadUgExpressions(UgPartContext& part) {
   const UgClassTable& table = GetUgClassTable(part, UgClassBlock::Expressions);
   part.expression_table.clear();
   for (const int32_t object : ListUgObjectsOfClass(table, "EXP_expression")) {
-    part.expression_table.push_back(DecodeUgExpressionRecord(OpenUgClassRecord(part, table, object), part.version_level));
+    part.expression_table.push_back(
+        DecodeUgExpressionRecord(OpenUgClassRecord(part, table, object), part.version_level));
     part.expression_table.back().id = GetUgObjectIdAt(object, table).value_or(0);
   }
 }

@@ -99,7 +99,7 @@ class DisplayRootWalk {
       in_.Skip(1);
       in_.SkipInts();
     }
-    in_.SkipInts(12);
+    in_.SkipInts(11);
     RecordCursor ahead = in_;
     const bool at_sub_objects = UgTypeCodeOf(ahead.Short()) == UgTypeCode::DISPLAY_view_expstat &&
                                 UgTypeCodeOf(ahead.Short()) == UgTypeCode::DISPLAY_background;

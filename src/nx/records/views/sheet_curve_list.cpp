@@ -1,11 +1,13 @@
 #include "nx/records/views/sheet_curve_list.h"
 
+#include <iterator>
 #include <string>
 
 #include "nx/records/object_record.h"
 #include "nx/records/record_colours.h"
 #include "nx/records/views/view_clipping.h"
 #include "records/curves.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
 
 namespace ostrel {
 namespace {
@@ -33,6 +35,8 @@ st_record* GiveSplineBasis(st_curve_select& select, st_trimmed_curve& trimmed) {
     const Ref<st_b_spline_curve> spline = st_curve_to_bspline_default(select);
     if (!spline || spline->knots.empty()) return nullptr;
     trimmed.basis_curve->entity = spline;
+    trimmed.trim_1.parameter = spline->knots.front();
+    trimmed.trim_2.parameter = spline->knots.back();
   }
   trimmed.header = select.header;
   return trimmed.basis_curve->entity.get();
@@ -63,7 +67,7 @@ void AddCurveToSheet(SheetCurveList& list, st_curve_select& curve, SheetCurveMod
 void SetEntityColour(int32_t colour, st_record& entity) { entity.header.colour = ResolveUgColourId(colour); }
 
 void ApplyRecordFontToEntity(const UgObjectRecord& record, st_record& entity) {
-  // The long-dashed and dotted-dashed fonts have no line type of their own.
+  // The fonts 6 and 7 have no line type of their own.
   constexpr int32_t kLineTypes[] = {0, 1, 2, 3, 4, 5, 2, 5, 8};
   const auto font = static_cast<uint32_t>(record.lineFont);
   if (font < std::size(kLineTypes)) entity.header.line_type = kLineTypes[font];

@@ -7,6 +7,9 @@
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_checks.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/bspline_evaluation.h"
+#include "records/geometry/curves/discretisation.h"
 
 namespace ostrel {
 namespace {
@@ -46,28 +49,30 @@ bool HasRange(const st_b_spline_curve& curve) {
   return range > 0 && std::isfinite(range);
 }
 
-UgCurveSample Sample(const st_b_spline_curve& curve, double parameter) {
-  return {parameter, st_evaluate_bspline_curve(curve, parameter)};
-}
-
 // Samples the curve at its start and after each of `steps` steps. Where two samples lie on different sides,
 // `find_crossing` is given them and whether the curve enters, and tells where the run starts or ends.
 template <typename IsInside, typename FindCrossing>
 std::vector<UgCurveRun> FindRuns(const st_b_spline_curve& curve, int steps, double step, IsInside is_inside,
                                  FindCrossing find_crossing) {
+  const BsplineEvaluator evaluate(curve);
   std::vector<UgCurveRun> runs;
-  UgCurveSample previous = Sample(curve, curve.knots.front());
-  bool was_inside = is_inside(previous.point);
-  UgCurveSample start = previous;
-  for (int i = 1; i <= steps; ++i) {
-    const UgCurveSample sample = Sample(curve, std::min(curve.knots.front() + i * step, curve.knots.back()));
-    const bool inside = is_inside(sample.point);
-    if (inside && !was_inside) start = find_crossing(previous, sample, true);
-    if (was_inside && !inside) runs.push_back({start, find_crossing(previous, sample, false)});
+  std::optional<UgCurveSample> previous;
+  std::optional<UgCurveSample> start;
+  for (int i = 0; i <= steps; ++i) {
+    const double parameter = std::min(curve.knots.front() + i * step, curve.knots.back());
+    const std::optional<Zel_Point3D> point = evaluate(parameter);
+    if (!point) continue;
+    const UgCurveSample sample{parameter, *point};
+    const bool inside = is_inside(*point);
+    if (inside && !start) {
+      start = previous ? find_crossing(*previous, sample, true) : sample;
+    } else if (!inside && start) {
+      runs.push_back({*start, find_crossing(*previous, sample, false)});
+      start.reset();
+    }
     previous = sample;
-    was_inside = inside;
   }
-  if (was_inside) runs.push_back({start, previous});
+  if (start) runs.push_back({*start, *previous});
   return runs;
 }
 
@@ -86,9 +91,11 @@ std::vector<UgCurveRun> FindRunsByFineSteps(const st_b_spline_curve& curve, IsIn
 UgCurveSample FindUgBoxCrossing(const UgClipBox& box, const st_b_spline_curve& curve, const UgCurveSample& before,
                                 const UgCurveSample& after, bool enters) {
   const double step = (after.parameter - before.parameter) / kBoxSteps;
+  const BsplineEvaluator evaluate(curve);
   for (int i = 1; i < kBoxSteps; ++i) {
-    const UgCurveSample sample = Sample(curve, before.parameter + i * step);
-    if (IsUgPointInBox(sample.point, box) == enters) return sample;
+    const double parameter = before.parameter + i * step;
+    const std::optional<Zel_Point3D> point = evaluate(parameter);
+    if (point && IsUgPointInBox(*point, box) == enters) return {parameter, *point};
   }
   return after;
 }
@@ -102,8 +109,8 @@ std::vector<UgCurveRun> FindRunsInView(const UgPartContext& part, const st_b_spl
 
 bool IsWhollyInside(const UgPartContext& part, const st_curve_select& curve) {
   const Ref<st_polyline> outline = st_curve_to_polyline(curve);
-  return !outline ||
-         std::ranges::all_of(outline->points, [&part](const Zel_Point3D& point) { return IsInsideOutline(part, point); });
+  return !outline || std::ranges::all_of(outline->points,
+                                         [&part](const Zel_Point3D& point) { return IsInsideOutline(part, point); });
 }
 
 void AddWhole(const st_curve_select& curve, SheetCurveList& list) {
@@ -162,7 +169,7 @@ bool SplitUgCurveAtViewBoundary(const st_curve_select& curve, SheetCurveList& li
     AddWhole(curve, list);
     return true;
   }
-  const Ref<st_b_spline_curve> spline = CopyRecord(st_curve_to_bspline_in_range(curve));
+  const Ref<st_b_spline_curve> spline = st_curve_to_bspline_in_range(curve);
   if (!spline) return false;
   for (Zel_Point3D& pole : spline->control_points_list) pole.z = 0.0;
 
@@ -179,8 +186,8 @@ bool SplitUgCurveAtViewBoundary(const st_curve_select& curve, SheetCurveList& li
 
 std::vector<UgCurveRun> FindUgCurveRunsNearCircle(double radius, const Zel_Point3D& centre,
                                                   const st_b_spline_curve& curve) {
-  return FindRunsByFineSteps(curve,
-                             [&](const Zel_Point3D& point) { return IsNearCircle(point, centre, radius, kSampleMargin); });
+  return FindRunsByFineSteps(
+      curve, [&](const Zel_Point3D& point) { return IsNearCircle(point, centre, radius, kSampleMargin); });
 }
 
 std::vector<UgCurveRun> FindUgCurveRunsInBoundary(const UgViewBoundary& boundary, const st_b_spline_curve& curve) {
