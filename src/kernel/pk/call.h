@@ -1,0 +1,56 @@
+// The kernel's process-wide state, and the frame in which every PK_ call runs: no exception leaves it, its work is
+// bounded, and a failure is remembered for `PK_ERROR_ask_last`.
+#pragma once
+
+#include <new>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include "kernel/geometry/bcurve_maker.h"
+#include "kernel/geometry/work_budget.h"
+#include "kernel/pk/entity_table.h"
+#include "kernel/pk/session.h"
+
+namespace ostrel::kernel {
+
+struct Session : EntityTable {
+  BCurveMaker bcurve_maker;
+};
+
+struct KernelState {
+  PK_SESSION_frustrum_t frustrum;
+  PK_MEMORY_frustrum_t memory;
+  bool unicode = false;
+  std::optional<PK_ERROR_sf_t> last_error;
+  std::optional<Session> session;  // While the kernel is started.
+};
+
+KernelState& State();
+
+// Remembers an error and gives its code.
+PK_ERROR_code_t Fail(std::string_view function, const Error& error);
+
+// Runs `work(session)`. What it returns is the value of the result; when it returns nothing, the result is the code.
+template <typename Work>
+auto Call(std::string_view function, Work work) {
+  using Value = std::invoke_result_t<Work, Session&>;
+  using Result = std::conditional_t<std::is_void_v<Value>, PK_ERROR_code_t, PkResult<Value>>;
+  try {
+    std::optional<Session>& session = State().session;
+    Require(session.has_value(), PK_ERROR_modeller_not_started, "the kernel is not started");
+    const WorkBudget budget;
+    if constexpr (std::is_void_v<Value>) {
+      work(*session);
+      return Result{PK_ERROR_no_errors};
+    } else {
+      return Result{PK_ERROR_no_errors, work(*session)};
+    }
+  } catch (const Error& error) {
+    return Result{Fail(function, error)};
+  } catch (const std::bad_alloc&) {
+    return Result{Fail(function, {PK_ERROR_memory_full, "out of memory"})};
+  }
+}
+
+}  // namespace ostrel::kernel

@@ -1,0 +1,95 @@
+// Points, curves, surfaces and transformations. A standard form ("sf") gives geometry as it is stored, whichever way
+// the edges and faces on it run.
+#pragma once
+
+#include <array>
+
+#include "kernel/pk/types.h"
+
+namespace ostrel {
+
+PkResult<Zel_Point3D> PK_POINT_ask(PK_ENTITY_t point);
+
+struct PK_LINE_sf_t {
+  Zel_Point3D location;
+  Zel_Vector3D axis;
+};
+PkResult<PK_LINE_sf_t> PK_LINE_ask(PK_ENTITY_t line);
+
+struct PK_CIRCLE_sf_t {
+  PK_AXIS2_sf_t basis_set;
+  double radius = 0;
+};
+PkResult<PK_CIRCLE_sf_t> PK_CIRCLE_ask(PK_ENTITY_t circle);
+
+struct PK_ELLIPSE_sf_t {
+  PK_AXIS2_sf_t basis_set;
+  double first_radius = 0;  // Along the reference direction.
+  double second_radius = 0;
+};
+PkResult<PK_ELLIPSE_sf_t> PK_ELLIPSE_ask(PK_ENTITY_t ellipse);
+
+struct PK_BCURVE_sf_t {
+  int degree = 0;
+  // The doubles of one vertex: three coordinates, or two in a surface's parameters, and the weight of a rational curve.
+  int vertex_dim = 0;
+  bool is_rational = false;
+  PkArray<double> vertices;  // Rational ones are multiplied by their weight.
+  PkArray<double> knots;     // Distinct.
+  PkArray<int> knot_mults;
+  bool is_periodic = false;  // It is not clamped then.
+  bool is_closed = false;
+  bool self_intersecting = false;  // Known to be.
+};
+PkResult<PK_BCURVE_sf_t> PK_BCURVE_ask(PK_ENTITY_t bcurve);
+
+// The whole range; 10 km to either side for a line.
+PkResult<PK_INTERVAL_t> PK_CURVE_ask_interval(PK_ENTITY_t curve);
+
+PkResult<Zel_Point3D> PK_CURVE_eval(PK_ENTITY_t curve, double t);
+
+// PK_ERROR_not_on_curve for a position that is further from the curve than a tolerant vertex can be.
+PkResult<double> PK_CURVE_parameterise_vector(PK_ENTITY_t curve, const Zel_Point3D& position);
+
+// The rising interval between two positions on a curve; from the first to the second where the curve is periodic.
+PkResult<PK_INTERVAL_t> PK_CURVE_find_vector_interval(PK_ENTITY_t curve, const Zel_Point3D& start,
+                                                      const Zel_Point3D& end);
+
+struct PK_CURVE_make_bcurve_o_t {
+  bool cubic = false;  // Whatever degree would give the curve exactly.
+  bool exact = true;   // A rational curve may be made where that gives it exactly.
+  double tolerance = 1e-7;
+};
+struct PkMadeBcurve {
+  PK_ENTITY_t bcurve = PK_ENTITY_null;  // The caller deletes it.
+  bool exact = false;
+};
+
+// A clamped B-curve over the same interval. It has the curve's parameter, except that a rational arc has it only at
+// its knots, which divide the angle evenly. PK_ERROR_bad_parameter for an interval that does not rise or is not on the
+// curve, PK_ERROR_cant_make_bspline when the tolerance cannot be met.
+PkResult<PkMadeBcurve> PK_CURVE_make_bcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval,
+                                            const PK_CURVE_make_bcurve_o_t& options);
+
+// The standard form of a cylinder, a cone and a sphere. A cone has its radius at the location and widens along the
+// axis.
+struct PkRoundSurface {
+  PK_AXIS2_sf_t basis_set;
+  double radius = 0;
+  double semi_angle = 0;
+};
+PkResult<PkRoundSurface> PK_CYL_ask(PK_ENTITY_t cylinder);
+PkResult<PkRoundSurface> PK_CONE_ask(PK_ENTITY_t cone);
+PkResult<PkRoundSurface> PK_SPHERE_ask(PK_ENTITY_t sphere);
+
+// Deletes a curve or surface that belongs to no body.
+PK_ERROR_code_t PK_GEOM_delete_single(PK_ENTITY_t geometry);
+
+// A homogeneous matrix, by rows, that acts on columns. The last row is {0, 0, 0, w}: the result is divided by w.
+using PK_TRANSF_sf_t = std::array<std::array<double, 4>, 4>;
+PkResult<PK_ENTITY_t> PK_TRANSF_create(const PK_TRANSF_sf_t& matrix);
+
+// A new transformation: `first`, then `second`.
+PkResult<PK_ENTITY_t> PK_TRANSF_transform(PK_ENTITY_t first, PK_ENTITY_t second);
+
+}  // namespace ostrel
