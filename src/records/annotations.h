@@ -150,6 +150,9 @@ struct st_property_definition : RecordOf<st_record, ZEL_TYPE_PROPERTY_DEFINITION
   std::string description;
 };
 
+// The position of one of the texts; null when there is no such text.
+Zel_Point3D* GetItemLeafWord(const st_composite_text& text, std::size_t index);
+
 inline Ref<st_dimension> st_new_dimension(TypeCode type) { return MakeRecord<st_dimension>(type); }
 // An associative dimension of any of the five kinds, with a new, empty dimension of the matching kind.
 Ref<st_associative_dimension> st_new_associative_dimension(TypeCode type);

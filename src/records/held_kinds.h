@@ -22,6 +22,9 @@ inline bool IsAmong(TypeCode type, std::span<const TypeRange> ranges) {
   return std::ranges::any_of(ranges, [type](TypeRange range) { return type >= range.first && type <= range.last; });
 }
 
+// Whether a drawing replica may hold that kind.
+bool IsReplicatedKind(TypeCode held);
+
 // Whether the copy of a record of the holder's kind takes along a held record of that kind.
 bool CopyTakesHeldKind(TypeCode holder, TypeCode held);
 

@@ -41,6 +41,9 @@ struct st_transformation {
   bool two_dimensional = false;
   // The axes are normalised before they move the element of a set, unless this is set.
   bool keep_axis_lengths = false;
+
+  // The vector with these components along the three axes.
+  Zel_Vector3D AlongAxes(const Zel_Point3D& local) const { return local.x * axis1 + local.y * axis2 + local.z * axis3; }
 };
 
 inline st_transformation st_new_identity_transformation() { return {}; }

@@ -145,7 +145,7 @@ struct st_parametric_surface_patch {
 };
 
 struct st_parametric_surface : RecordOf<st_record, ZEL_TYPE_PARAMETRIC_SURFACE> {
-  // The `second_id` in the header of a surface whose patches have their coefficients as [s][r].
+  // The `second_id` in the header of a surface whose patches are stored with u and v exchanged.
   static constexpr int32_t kTransposedPatches = -999;
 
   std::vector<std::vector<st_parametric_surface_patch>> patches;

@@ -27,6 +27,9 @@ struct TextOccurrenceValues {
 Ref<st_text_occurrence> st_new_text_occurrence(TextOccurrenceValues values);
 TextOccurrenceValues st_get_text_occurrence(const st_text_occurrence& occurrence);
 
+// The style of a line with the colour, line type and thickness of a header.
+st_curve_style CurveStyleOf(const st_header& header);
+
 // Gives the terminator its arrowhead and its line, which is styled after the terminator's header as it is now.
 // With radius 0 the line is the polyline from the arrowhead's location through the points. Otherwise it is an arc from
 // there to the x and y of the first point, on a circle that is left at the origin for the caller to place.
