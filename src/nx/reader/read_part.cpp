@@ -93,4 +93,14 @@ size_t ReadUgPart(const std::filesystem::path& path) {
   return part.section_table.size();
 }
 
+size_t ReadUgPartSections(const std::filesystem::path& path) {
+  const size_t count = path.empty() ? 0 : ReadUgPart(path);
+  if (count == 0) return 0;
+  UgSession& session = *CurrentUgSession();
+  session.sectionCount = static_cast<int32_t>(count);
+  session.PartFileName = platform::NarrowText(path);
+  GetUgSectionType(session.sectionCount - 1);
+  return count;
+}
+
 }  // namespace ostrel

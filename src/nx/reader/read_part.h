@@ -14,4 +14,8 @@ namespace ostrel {
 // has no objects. Nothing is read unless the reader session's input format is that of a part; see `IsUgFilePath`.
 size_t ReadUgPart(const std::filesystem::path& path);
 
+// The same, for the assembly reader: a part that has sections leaves their number, its path and the type of its last
+// section in the reader session.
+size_t ReadUgPartSections(const std::filesystem::path& path);
+
 }  // namespace ostrel

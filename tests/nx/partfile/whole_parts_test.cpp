@@ -71,7 +71,7 @@ TEST(RealPartsTest, OpenAndDecode) {
 // Formats 47 and 48 each differ from the one before in how their display blocks are told apart.
 TEST(RealPartsTest, LinesOfEveryLayoutAreShown) {
   SKIP_WITHOUT_CORPUS();
-  for (const char* file : {"/sample_mt12.prt", "/makino_u32k_sample.prt", "/A4.prt", "LAB5/Top.prt"}) {
+  for (const char* file : {"sample_mt12.prt", "makino_u32k_sample.prt", "A4.prt", "LAB5/Top.prt"}) {
     const ScopedUgPartContext part;
     ASSERT_TRUE(LoadUgPart(*part, CorpusFile(file)) && ReadClassBlocks(*part));
     const UgClassDef& lines = *part->class_tables[0].FindClass("LINE");
