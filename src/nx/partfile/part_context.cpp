@@ -53,8 +53,8 @@ const UgExpression* FindUgExpression(const UgPartContext& part, std::string_view
 
 std::int32_t FindUgExtraOwner(const UgPartContext& part, std::int32_t object_number) {
   const UgExtraObjects& extra = part.extra_objects.back();
-  const auto matches = std::ranges::equal_range(extra.ids, object_number);
-  for (auto id = matches.begin(); id != matches.end(); ++id) {
+  const auto [first, last] = std::equal_range(extra.ids.begin(), extra.ids.end(), object_number);
+  for (auto id = first; id != last; ++id) {
     const std::int32_t owner = extra.values.at(static_cast<std::size_t>(id - extra.ids.begin()));
     if (owner != 0) return owner;
   }

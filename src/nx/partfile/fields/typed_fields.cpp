@@ -157,12 +157,12 @@ void TypedFieldReader::ReadValues(const UgMemberColumn& column, UgFieldValue& en
 }
 
 void TypedFieldReader::ReadUgFieldInts(const UgMemberColumn& column, UgFieldValue& entry, std::size_t index) {
-  // A SOLVIEW's links into the model block are not passed over: its reader finds them behind the fields.
-  const bool stops_at_far_links = in_.packed() && part_.current_table_kind == ObjectKind::SOLVIEW;
+  // While the SOLVIEW objects are tabled, the cursor stays on an item with a lead of 240 or more.
+  const bool stops_at_high_leads = in_.packed() && part_.current_table_kind == ObjectKind::SOLVIEW;
   if (in_.packed()) entry.sizes.resize(entry.ints.size());
   for (std::size_t i = 0; i < column.count; ++i, ++index) {
     const std::size_t start = in_.position();
-    const bool stops = stops_at_far_links && in_.PeekByte() >= 240;
+    const bool stops = stops_at_high_leads && in_.PeekByte() >= 240;
     const std::int32_t value = column.IsSigned(i) ? in_.SignedInt() : in_.Int();
     if (stops) in_.Seek(start);
     if (index < entry.ints.size()) entry.ints[index] = value;
