@@ -53,6 +53,8 @@ struct UgKernelInstance {
   std::int32_t tag = 0;
 };
 
+struct UgConvertedRecords;
+
 struct UgSession {
   static constexpr std::int32_t kNoWorkLayer = -1;
   static constexpr std::size_t kCounterCount = 13000;
@@ -79,6 +81,7 @@ struct UgSession {
 
   // Converted entities by kernel class; NX objects by type, from `kFirstObjectTypeCounter` on.
   std::vector<std::int32_t> counters = std::vector<std::int32_t>(kCounterCount);
+  std::shared_ptr<UgConvertedRecords> convertedRecords;  // See converted_entities.h.
 
   // The assembly tree dump, while one is written.
   platform::File treeDumpStream;

@@ -212,6 +212,8 @@ void CheckInterval(const Curve& curve, Interval interval) {
   // Far from zero, a short interval has no room for knots inside it.
   Require(fits && interval.Length() > 1e-12 * (std::abs(interval.low) + std::abs(interval.high)),
           PK_ERROR_bad_parameter, "the interval is not on the curve");
+  Require(curve.Class() != CurveClass::Line || interval.Length() < kFar, PK_ERROR_bad_parameter,
+          "the stretch is longer than any model");
 }
 
 BCurvePtr Finish(Form form) {

@@ -157,8 +157,9 @@ PK_ERROR_code_t PK_GEOM_delete_single(PK_ENTITY_t geometry) {
 
 PkResult<PK_ENTITY_t> PK_TRANSF_create(const PK_TRANSF_sf_t& matrix) {
   return Call(__func__, [&](Session& session) {
-    const auto column = [&](std::size_t i) { return Vector(matrix[0][i], matrix[1][i], matrix[2][i]) / matrix[3][3]; };
-    const Transform map{{column(0), column(1), column(2)}, column(3)};
+    const auto column = [&](std::size_t i) { return Vector(matrix[0][i], matrix[1][i], matrix[2][i]); };
+    const double scale = matrix[3][3];
+    const Transform map{{column(0) * scale, column(1) * scale, column(2) * scale}, column(3)};
     Require(matrix[3][0] == 0 && matrix[3][1] == 0 && matrix[3][2] == 0 && IsFinite(map.translation) &&
                 std::isnormal(map.columns[0].Cross(map.columns[1]).Dot(map.columns[2])),
             PK_ERROR_wrong_transf, "the matrix is singular or has perspective");

@@ -67,7 +67,8 @@ struct PkMadeBcurve {
 
 // A clamped B-curve over the same interval. It has the curve's parameter, except that a rational arc has it only at
 // its knots, which divide the angle evenly. PK_ERROR_bad_parameter for an interval that does not rise or is not on the
-// curve, PK_ERROR_cant_make_bspline when the tolerance cannot be met.
+// curve or runs far out of the box that holds every model, as the whole of a line does; PK_ERROR_cant_make_bspline when
+// the tolerance cannot be met.
 PkResult<PkMadeBcurve> PK_CURVE_make_bcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval,
                                             const PK_CURVE_make_bcurve_o_t& options);
 
@@ -85,7 +86,8 @@ PkResult<PkRoundSurface> PK_SPHERE_ask(PK_ENTITY_t sphere);
 // Deletes a curve or surface that belongs to no body.
 PK_ERROR_code_t PK_GEOM_delete_single(PK_ENTITY_t geometry);
 
-// A homogeneous matrix, by rows, that acts on columns. The last row is {0, 0, 0, w}: the result is divided by w.
+// By rows. The columns are the images of the three axes and the translation; the last row is {0, 0, 0, scale}, and the
+// scale multiplies the axes.
 using PK_TRANSF_sf_t = std::array<std::array<double, 4>, 4>;
 PkResult<PK_ENTITY_t> PK_TRANSF_create(const PK_TRANSF_sf_t& matrix);
 

@@ -6,8 +6,9 @@
 
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/edge_references.h"
 #include "nx/records/structure/part_structure.h"
-#include "nx/records/tables/units.h"
+#include "parasolid/model_units.h"
 #include "platform/encoding.h"
 #include "records/model_header.h"
 #include "runtime/config.h"
@@ -45,14 +46,6 @@ void ReportUnitsAndLayers(const UgPartContext& part) {
   }
 }
 
-void SetModelUnits(st_model_header& model, UgUnits part_units) {
-  const bool in_inches = part_units == UgUnits::Inch && CurrentOptions().transformation.inch_to_mm != 1;
-  model.unit_flag_text = in_inches ? "1" : "2";
-  model.unit_name = in_inches ? "IN" : "MM";
-  model.unit_scale = in_inches ? kInchesPerMetre : kMillimetresPerMetre;
-  model.length_unit.unit_kind = in_inches ? st_named_unit::kInch : st_named_unit::kMillimetre;
-}
-
 // The components of an assembly, which are read after it, leave these alone.
 void KeepSettingsOfFirstPart(const UgPartContext& part, UgSession& session) {
   if (session.workLayer == UgSession::kNoWorkLayer) {
@@ -67,7 +60,7 @@ void KeepSettingsOfFirstPart(const UgPartContext& part, UgSession& session) {
 
 }  // namespace
 
-size_t ReadUgPart(const std::filesystem::path& path) {
+size_t ReadUgPart(const std::filesystem::path& path, const UgComponentLoader& load_component) {
   UgSession* session = CurrentUgSession();
   if (CurrentUgPartContext() == nullptr || session == nullptr) return 0;
   UgPartContext& part = CurrentPart();
@@ -87,6 +80,7 @@ size_t ReadUgPart(const std::filesystem::path& path) {
 
   ReadSectionsAndStructure(part);
   ReportUnitsAndLayers(part);
+  ResolveUgEdgeReferences(load_component);
   if (st_model_header* model = GetCurrentModelHeader()) SetModelUnits(*model, part.units);
   KeepSettingsOfFirstPart(part, *session);
   if (CurrentOptions().ug.read_3d == 1) part.section_table.clear();

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "nx/records/appearance/font_table.h"
@@ -95,6 +97,8 @@ struct UgPartTables {
   std::vector<UgDatumEntry> datum_table;
   std::vector<UgMaterialEntry> materials;
   std::vector<UgMaterialEntry> textures;
+  // Places in the part's `face_table`, by section key and kernel identifier.
+  std::map<std::pair<int32_t, int32_t>, size_t> face_by_key_and_identifier;
 };
 
 // The entry of a reference set, group or view of the current part; null for any other object.

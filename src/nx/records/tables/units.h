@@ -1,14 +1,13 @@
 // The length units of parts, of the kernel, which counts in metres, and of the output.
 #pragma once
 
+#include "parasolid/model_units.h"
 #include "parasolid/ug_session.h"
 #include "records/placement.h"
 
 namespace ostrel {
 
 inline constexpr double kMillimetresPerInch = 25.4;
-inline constexpr double kMillimetresPerMetre = 1000.0;
-inline constexpr double kInchesPerMetre = 39.37007874015748;
 
 // The unit of the current part; millimetres without one.
 UgUnits GetUgPartUnits();

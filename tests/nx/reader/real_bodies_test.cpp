@@ -1,0 +1,165 @@
+// The kernel against every body of the corpus. This lies here, not in tests/kernel, because the bodies must first be
+// taken out of their parts.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/geometry/bcurve_maker.h"
+#include "kernel/geometry/work_budget.h"
+#include "kernel/model/edge_geometry.h"
+#include "kernel/model/model.h"
+#include "nx/partfile/part_context.h"
+#include "nx/partfile/part_file.h"
+#include "platform/files.h"
+#include "support/locations.h"
+
+namespace ostrel::kernel {
+namespace {
+
+struct CensusRow {
+  std::filesystem::path file;
+  std::array<int, 5> counts{};  // Sections, bodies, faces, edges, vertices.
+};
+
+std::vector<CensusRow> ReadCensus() {
+  std::ifstream table(test::CorpusFolder() / "xt-census.tsv");
+  std::vector<CensusRow> rows;
+  std::string name;
+  std::getline(table, name);
+  while (std::getline(table >> std::ws, name, '\t')) {
+    rows.push_back({test::CorpusFolder() / std::u8string(name.begin(), name.end())});
+    for (int& count : rows.back().counts) table >> count;
+  }
+  return rows;
+}
+
+Bytes SectionData(ByteView part, std::int64_t offset, ByteOrder order) {
+  // The newest formats, which the converter does not read, flag a longer section header and store its length.
+  const auto lead = part.Read<std::uint32_t>(offset, order);
+  const std::int64_t header = (lead >> 24) == 0x40 ? part.Read<std::uint32_t>(offset + 8, order) : 8;
+  const ByteView data = part.Slice(offset + header + (lead & 0xFFFFFF), part.Read<std::uint32_t>(offset + 4, order));
+  if (data[0] != 'x') return data.Copy();
+  Bytes inflated(50 * data.span().size());
+  auto size = static_cast<uLongf>(inflated.size());
+  EXPECT_EQ(uncompress(inflated.data(), &size, data.span().data(), static_cast<uLong>(data.size())), Z_OK);
+  inflated.resize(size);
+  return inflated;
+}
+
+std::vector<Bytes> StreamsOf(const std::filesystem::path& file) {
+  if (file.extension() == ".x_t") {
+    const Bytes bytes = platform::ReadWholeFile(file).value();
+    const ByteView view = bytes;
+    return {view.From(view.Find("\n", view.Find("**END_OF_HEADER").value()).value() + 1).Copy()};
+  }
+  UgPartContext part;
+  EXPECT_TRUE(LoadUgPart(part, file));
+  std::vector<Bytes> streams;
+  const std::vector<UgDirectoryEntry> entries = ReadUgDirectoryEntries(part).value();
+  for (const UgDirectoryEntry& entry : entries) {
+    using enum UgSectionType;
+    if (entry.type == EndOfDirectory) break;
+    if (entry.type == Solid || entry.type == Sheet || entry.type == Construction || entry.type == Partition) {
+      streams.push_back(SectionData(part.part_data, entry.offset, part.byte_order));
+    }
+  }
+  return streams;
+}
+
+// What is wrong with the spline that an edge is drawn from; nothing when it meets the vertices and lies on the faces.
+std::string FaultOf(const Body& body, Index index) {
+  const Edge& edge = body.edges[index];
+  const double tolerance = std::max(edge.tolerance, 1e-6);
+  EdgeGeometry geometry;
+  BCurvePtr spline;
+  {
+    const WorkBudget budget;
+    geometry = FindEdgeGeometry(body, index);
+    spline = BCurveMaker().Make(body.CurveAt(geometry.curve), geometry.interval, {}).curve;
+  }
+
+  for (const bool at_end : {false, true}) {
+    const Index vertex = at_end ? edge.end_vertex : edge.start_vertex;
+    const Vector point = spline->Evaluate(geometry.interval.At(at_end == geometry.forward ? 1 : 0)).position;
+    const Vector expected =
+        vertex != kNone ? body.vertices[vertex].position : geometry.ends[at_end == geometry.forward ? 0 : 1];
+    const double gap = Distance(point, expected);
+    if (!(gap <= std::max(tolerance, vertex != kNone ? body.vertices[vertex].tolerance : 0))) {
+      return "misses a vertex by " + testing::PrintToString(gap);
+    }
+  }
+  for (Index fin = edge.first_fin; fin != kNone; fin = body.fins[fin].next_of_edge) {
+    const Surface& surface = *body.SurfaceAt(body.faces[body.loops[body.fins[fin].loop].face].surface);
+    for (const double share : {0.07, 0.31, 0.53, 0.71, 0.94}) {
+      const Vector point = spline->Evaluate(geometry.interval.At(share)).position;
+      // Through its parameters, so that inversion and evaluation are both put to the test. Two fins of a tolerant edge
+      // each lie within its tolerance of the true edge.
+      const double gap = Distance(surface.Evaluate(surface.Invert(point)).position, point);
+      if (!(gap <= tolerance)) {
+        return "is off a surface of class " + std::to_string(static_cast<int>(surface.Class())) + " by " +
+               testing::PrintToString(gap) + " of " + testing::PrintToString(tolerance);
+      }
+    }
+  }
+  return {};
+}
+
+TEST(RealBodies, CountsAgreeWithTheCensus) {
+  SKIP_WITHOUT_CORPUS();
+  const std::vector<CensusRow> census = ReadCensus();
+  ASSERT_FALSE(census.empty());
+  for (const CensusRow& row : census) {
+    std::array<int, 5> counts{};
+    for (const Bytes& stream : StreamsOf(row.file)) {
+      ++counts[0];
+      try {
+        for (const Body& body : ReadModel(stream).bodies) {
+          counts = {counts[0], counts[1] + 1, counts[2] + body.faces.Count(), counts[3] + body.edges.Count(),
+                    counts[4] + body.vertices.Count()};
+        }
+      } catch (const Error& error) {
+        ADD_FAILURE() << row.file << ": " << error.reason;
+      }
+    }
+    EXPECT_EQ(counts, row.counts) << row.file;
+  }
+}
+
+TEST(RealBodies, EdgesMeetTheirVerticesAndLieOnTheirFaces) {
+  SKIP_WITHOUT_CORPUS();
+  int edges = 0;
+  int faulty = 0;
+  std::ostringstream faults;
+  for (const CensusRow& row : ReadCensus()) {
+    for (const Bytes& stream : StreamsOf(row.file)) {
+      for (const Body& body : ReadModel(stream).bodies) {
+        for (Index edge = 0; edge < body.edges.Count(); ++edge, ++edges) {
+          std::string fault;
+          try {
+            fault = FaultOf(body, edge);
+          } catch (const Error& error) {
+            fault = error.reason;
+          }
+          if (fault.empty()) continue;
+          ++faulty;
+          faults << row.file.filename() << " edge " << body.edges[edge].identifier << " of class "
+                 << static_cast<int>(body.CurveClassAt(CurveUseOf(body, edge).curve)) << ": " << fault << "\n";
+        }
+      }
+    }
+  }
+  RecordProperty("edges", edges);
+  RecordProperty("faulty", faulty);
+  EXPECT_LE(faulty, 0 * edges / 1000) << faults.str();
+}
+
+}  // namespace
+}  // namespace ostrel::kernel
