@@ -18,6 +18,14 @@ constexpr double kOffSurface = 1e-6;
 // The cosine of the largest believable angle between a tangent and a chord beside it.
 constexpr double kLeastAlignment = 0.3;
 
+// Two seeds that are far apart may lie on either side of a seam; the nearer one serves then.
+Uv SeedBetween(const Surface& surface, Uv from, Uv to, double share) {
+  const bool are_near = std::abs(to.u - from.u) < surface.URange().Length() / 2 &&
+                        std::abs(to.v - from.v) < surface.VRange().Length() / 2;
+  if (!are_near) return share < 0.5 ? from : to;
+  return {Interval{from.u, to.u}.At(share), Interval{from.v, to.v}.At(share)};
+}
+
 }  // namespace
 
 IntersectionCurve::IntersectionCurve(std::array<SurfacePtr, 2> surfaces, Chart chart)
@@ -106,7 +114,9 @@ CurvePoint IntersectionCurve::Evaluate(double t) const {
     return CurvePoint{station.position, station.tangent * (chord.SquaredLength() / station.tangent.Dot(chord))};
   };
   const CurvePoint cubic = HermiteCubic(end_of(from), end_of(to), share);
-  const CurvePoint point = Intersect(cubic.position, chord, share < 0.5 ? from.seeds : to.seeds).value_or(cubic);
+  const std::array seeds = {SeedBetween(*surfaces_[0], from.seeds[0], to.seeds[0], share),
+                            SeedBetween(*surfaces_[1], from.seeds[1], to.seeds[1], share)};
+  const CurvePoint point = Intersect(cubic.position, chord, seeds).value_or(cubic);
   return {point.position, point.derivative / length};
 }
 
@@ -150,6 +160,7 @@ std::vector<CurveSample> IntersectionCurve::MakeSamples() const {
 }
 
 CurvePtr IntersectionCurve::Transformed(const Similarity& map) const {
+  WorkBudget::SpendStep();
   Chart chart = chart_;
   for (Vector& point : chart.points) point = map.Point(point);
   for (std::optional<Vector>* terminator : {&chart.start_terminator, &chart.end_terminator}) {

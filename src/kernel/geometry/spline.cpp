@@ -33,11 +33,12 @@ void MapVertices(std::vector<bspline::Homogeneous>& vertices, const Transform& m
   for (bspline::Homogeneous& vertex : vertices) vertex = bspline::Weighted(map.Point(vertex.Cartesian()), vertex.w);
 }
 
-// Where a search may go: round a closed surface, and beyond an open end by as much as the last span is long, which is
-// as far as its polynomial can be trusted.
-Domain SearchRange(const SplineAxis& axis) {
+// Where a search may go: round a closed surface, and perhaps beyond an open end by as much as the last span is long,
+// which is as far as its polynomial can be trusted.
+Domain SearchRange(const SplineAxis& axis, bool beyond_range) {
   const Domain range = axis.Range();
   if (axis.periodic || axis.closed) return {range, true};
+  if (!beyond_range) return range;
   const double second = *std::ranges::upper_bound(axis.knots, range.low);
   const double last_but_one = *std::prev(std::ranges::lower_bound(axis.knots, range.high));
   return {{2 * range.low - second, 2 * range.high - last_but_one}, false};
@@ -81,6 +82,12 @@ Uv StepToNearest(const bspline::SurfaceJet& jet, const Vector& point, Uv uv, con
   const double determinant = uu * vv - mixed * mixed;
   if (!(determinant > 1e-14 * uu * vv)) return uu > vv ? Uv{alone.u, 0} : Uv{0, alone.v};
   return {(pull.u * vv - pull.v * mixed) / determinant, (pull.v * uu - pull.u * mixed) / determinant};
+}
+
+SurfacePoint TaylorStep(const bspline::SurfaceJet& jet, Uv step) {
+  const Vector du = jet[1][0] + jet[2][0] * step.u + jet[1][1] * step.v;
+  const Vector dv = jet[0][1] + jet[1][1] * step.u + jet[0][2] * step.v;
+  return {jet[0][0] + (jet[1][0] + du) * (step.u / 2) + (jet[0][1] + dv) * (step.v / 2), du, dv};
 }
 
 }  // namespace
@@ -127,13 +134,13 @@ SurfacePoint BSurface::Evaluate(Uv uv) const {
 }
 
 Clearance BSurface::Measure(const Vector& point, std::optional<Uv> seed) const {
-  const Foot foot = Search(point, seed);
+  // The continued polynomial may curl back over the surface itself, so a search without a seed starts inside.
+  const Foot foot = Descend(point, seed ? *seed : SearchGridFor(point).uv, true);
   return ClearanceAt(point, foot.uv, foot.point);
 }
 
 Uv BSurface::Invert(const Vector& point, std::optional<Uv> seed) const {
-  const Uv uv = Search(point, seed).uv;
-  return {URange().Confine(uv.u), VRange().Confine(uv.v)};
+  return (seed ? Descend(point, *seed, false) : SearchGridFor(point)).uv;
 }
 
 SurfacePtr BSurface::Transformed(const Similarity& map) const {
@@ -142,11 +149,13 @@ SurfacePtr BSurface::Transformed(const Similarity& map) const {
   return std::make_shared<BSurface>(std::move(form));
 }
 
-// Damped Newton iteration: a step that leads away is halved.
-BSurface::Foot BSurface::Descend(const Vector& point, Uv uv) const {
+// Damped Newton iteration: a step that leads away is halved. The last step is taken on the Taylor polynomial, which
+// spares an evaluation; over that distance it is off by less than kConvergence at any radius above 0.1 mm.
+BSurface::Foot BSurface::Descend(const Vector& point, Uv uv, bool beyond_range) const {
   constexpr int kMaxSteps = 40;
-  const Domain us = SearchRange(form_.u);
-  const Domain vs = SearchRange(form_.v);
+  constexpr double kLastStep = 3e-7;
+  const Domain us = SearchRange(form_.u, beyond_range);
+  const Domain vs = SearchRange(form_.v, beyond_range);
   uv = {us.Confine(uv.u), vs.Confine(uv.v)};
   bspline::SurfaceJet jet = Derivatives(uv, 2);
   Uv step = StepToNearest(jet, point, uv, us, vs);
@@ -155,9 +164,10 @@ BSurface::Foot BSurface::Descend(const Vector& point, Uv uv) const {
     WorkBudget::SpendStep();
     if (!us.periodic) step.u = us.Confine(uv.u + step.u) - uv.u;
     if (!vs.periodic) step.v = vs.Confine(uv.v + step.v) - uv.v;
-    if (!((jet[1][0] * step.u + jet[0][1] * step.v).Length() > kConvergence)) break;
-
     const Uv next{us.Confine(uv.u + step.u), vs.Confine(uv.v + step.v)};
+    const SurfacePoint predicted = TaylorStep(jet, step);
+    if (!(Distance(predicted.position, jet[0][0]) > kLastStep)) return {next, predicted};
+
     const bspline::SurfaceJet next_jet = Derivatives(next, 2);
     if (Distance(next_jet[0][0], point) <= Distance(jet[0][0], point) + kConvergence) {
       uv = next;
@@ -170,9 +180,8 @@ BSurface::Foot BSurface::Descend(const Vector& point, Uv uv) const {
   return {uv, {jet[0][0], jet[1][0], jet[0][1]}};
 }
 
-// Without a seed, descends from the nearest few points of a grid.
-BSurface::Foot BSurface::Search(const Vector& point, std::optional<Uv> seed) const {
-  if (seed) return Descend(point, *seed);
+// Descends from the nearest few points of the grid.
+BSurface::Foot BSurface::SearchGridFor(const Vector& point) const {
   constexpr int kMaxStarts = 4;
   constexpr double kNever = std::numeric_limits<double>::infinity();
 
@@ -186,7 +195,7 @@ BSurface::Foot BSurface::Search(const Vector& point, std::optional<Uv> seed) con
   for (int i = 0; i < kMaxStarts && best_distance > kResolution; ++i) {
     const auto start = static_cast<std::size_t>(std::ranges::min_element(distances) - distances.begin());
     distances[start] = kNever;
-    const Foot foot = Descend(point, {grid.us[start / grid.vs.size()], grid.vs[start % grid.vs.size()]});
+    const Foot foot = Descend(point, {grid.us[start / grid.vs.size()], grid.vs[start % grid.vs.size()]}, false);
     const double distance = Distance(foot.point.position, point);
     if (i == 0 || distance < best_distance) {
       best = foot;

@@ -90,8 +90,8 @@ class BSurface final : public Surface {
   };
 
   bspline::SurfaceJet Derivatives(Uv uv, int order) const;
-  Foot Descend(const Vector& point, Uv uv) const;
-  Foot Search(const Vector& point, std::optional<Uv> seed) const;
+  Foot Descend(const Vector& point, Uv uv, bool beyond_range) const;
+  Foot SearchGridFor(const Vector& point) const;
   const Grid& SearchGrid() const;
 
   Form form_;

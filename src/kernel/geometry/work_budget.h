@@ -2,6 +2,7 @@
 // would cost time exponential in its depth.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "kernel/error.h"
@@ -11,8 +12,17 @@ namespace ostrel::kernel {
 // While one lives, iterations are counted against it. Without one nothing is bounded.
 class WorkBudget {
  public:
-  WorkBudget() : outer_(current_) { current_ = this; }
-  ~WorkBudget() { current_ = outer_; }
+  // About a second. The hardest real edge that we have takes 23,000 steps.
+  static constexpr std::int32_t kFullAllowance = 1'000'000;
+
+  // Callers retry what fails, so a budget that runs out halves the allowance for those after it.
+  explicit WorkBudget(std::int32_t& allowance) : allowance_(allowance), steps_left_(allowance), outer_(current_) {
+    current_ = this;
+  }
+  ~WorkBudget() {
+    if (steps_left_ < 0) allowance_ = std::max(allowance_ / 2, kLeastAllowance);
+    current_ = outer_;
+  }
   WorkBudget(const WorkBudget&) = delete;
   WorkBudget& operator=(const WorkBudget&) = delete;
 
@@ -22,12 +32,12 @@ class WorkBudget {
   }
 
  private:
-  // About a second.
-  static constexpr std::int32_t kSteps = 3'000'000;
+  static constexpr std::int32_t kLeastAllowance = 30'000;
   static inline WorkBudget* current_ = nullptr;
 
+  std::int32_t& allowance_;
+  std::int32_t steps_left_;
   WorkBudget* outer_;
-  std::int32_t steps_left_ = kSteps;
 };
 
 }  // namespace ostrel::kernel

@@ -1,7 +1,8 @@
 #include "kernel/model/edge_geometry.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ostrel::kernel {
 namespace {
@@ -35,18 +36,29 @@ double ParameterOf(const Curve& curve, const Vector& point, double likely_end) {
   return curve.Nearest(point).t;
 }
 
+double MissOf(const Curve& curve, const Trim& trim) {
+  return Distance(curve.Evaluate(trim.start).position, trim.start_point) +
+         Distance(curve.Evaluate(trim.end).position, trim.end_point);
+}
+
+// A curve on a blend is off when the parameter of the blend's spine is.
+bool MeetsItsTrim(const Body& body, const CurveUse& use) {
+  try {
+    return use.trim == kNone || MissOf(*body.CurveAt(use.curve), body.trims[use.trim]) <= kTrimTolerance;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 Interval TrimmedInterval(const Curve& curve, Trim trim) {
   if (trim.start > trim.end) trim = {trim.end, trim.start, trim.end_point, trim.start_point};
   const Interval stated{trim.start, trim.end};
-  const auto miss = [&](const Interval& interval) {
-    return Distance(curve.Evaluate(interval.low).position, trim.start_point) +
-           Distance(curve.Evaluate(interval.high).position, trim.end_point);
-  };
-  const double stated_miss = miss(stated);
+  const double stated_miss = MissOf(curve, trim);
   if (stated_miss <= kTrimTolerance) return stated;
   // The parameter of an intersection curve is a sum over its chart, which one doubtful tangent shifts.
   const Interval found = FindInterval(curve, trim.start_point, trim.end_point);
-  return found.Length() > 0 && !(miss(found) >= stated_miss) ? found : stated;
+  const double found_miss = MissOf(curve, {found.low, found.high, trim.start_point, trim.end_point});
+  return found.Length() > 0 && found_miss < stated_miss ? found : stated;
 }
 
 Interval IntervalOf(const Body& body, const Edge& edge, const CurveUse& use) {
@@ -72,20 +84,21 @@ Interval FindInterval(const Curve& curve, const Vector& from, const Vector& to) 
 }
 
 CurveUse CurveUseOf(const Body& body, Index edge) {
-  CurveUse best = body.edges[edge].use;
-  if (best.curve != kNone) return best;
-  int least_cost = 0;
+  if (body.edges[edge].use.curve != kNone) return body.edges[edge].use;
+  using Candidate = std::pair<int, CurveUse>;
+  std::vector<Candidate> candidates;
   for (Index index = body.edges[edge].first_fin; index != kNone; index = body.fins[index].next_of_edge) {
     const Fin& fin = body.fins[index];
     const Index surface = body.faces[body.loops[fin.loop].face].surface;
     if (fin.use.curve == kNone || surface == kNone) continue;
-    const int cost = CostOf(body.SurfaceClassAt(surface));
-    if (best.curve == kNone || cost < least_cost) {
-      best = {fin.use.curve, fin.use.trim, fin.use.reversed == fin.positive};
-      least_cost = cost;
-    }
+    candidates.push_back(
+        {CostOf(body.SurfaceClassAt(surface)), {fin.use.curve, fin.use.trim, fin.use.reversed == fin.positive}});
   }
-  return best;
+  std::ranges::stable_sort(candidates, {}, &Candidate::first);
+  for (const Candidate& candidate : candidates) {
+    if (MeetsItsTrim(body, candidate.second)) return candidate.second;
+  }
+  return candidates.empty() ? CurveUse() : candidates.front().second;
 }
 
 EdgeGeometry FindEdgeGeometry(const Body& body, Index edge) {

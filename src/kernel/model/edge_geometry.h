@@ -14,8 +14,8 @@ struct EdgeGeometry {
   bool forward = true;         // The edge runs from low to high.
 };
 
-// The edge's own use of a curve. For a tolerant edge, that of the fin on the simplest surface, with `reversed` told for
-// the edge. Its curve is kNone when there is neither.
+// The edge's own use of a curve. For a tolerant edge, that of the fin on the simplest surface whose curve is
+// sound, with `reversed` told for the edge. Its curve is kNone when there is neither.
 CurveUse CurveUseOf(const Body& body, Index edge);
 
 // Throws when the edge has no curve, or no stretch of it.

@@ -2,6 +2,7 @@
 // bounded, and a failure is remembered for `PK_ERROR_ask_last`.
 #pragma once
 
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace ostrel::kernel {
 
 struct Session : EntityTable {
   BCurveMaker bcurve_maker;
+  std::int32_t work_allowance = WorkBudget::kFullAllowance;
 };
 
 struct KernelState {
@@ -39,7 +41,7 @@ auto Call(std::string_view function, Work work) {
   try {
     std::optional<Session>& session = State().session;
     Require(session.has_value(), PK_ERROR_modeller_not_started, "the kernel is not started");
-    const WorkBudget budget;
+    const WorkBudget budget(session->work_allowance);
     if constexpr (std::is_void_v<Value>) {
       work(*session);
       return Result{PK_ERROR_no_errors};

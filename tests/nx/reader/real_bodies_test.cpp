@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "kernel/geometry/bcurve_maker.h"
-#include "kernel/geometry/work_budget.h"
 #include "kernel/model/edge_geometry.h"
 #include "kernel/model/model.h"
 #include "nx/partfile/part_context.h"
@@ -78,13 +77,8 @@ std::vector<Bytes> StreamsOf(const std::filesystem::path& file) {
 std::string FaultOf(const Body& body, Index index) {
   const Edge& edge = body.edges[index];
   const double tolerance = std::max(edge.tolerance, 1e-6);
-  EdgeGeometry geometry;
-  BCurvePtr spline;
-  {
-    const WorkBudget budget;
-    geometry = FindEdgeGeometry(body, index);
-    spline = BCurveMaker().Make(body.CurveAt(geometry.curve), geometry.interval, {}).curve;
-  }
+  const EdgeGeometry geometry = FindEdgeGeometry(body, index);
+  const BCurvePtr spline = BCurveMaker().Make(body.CurveAt(geometry.curve), geometry.interval, {}).curve;
 
   for (const bool at_end : {false, true}) {
     const Index vertex = at_end ? edge.end_vertex : edge.start_vertex;
@@ -100,8 +94,7 @@ std::string FaultOf(const Body& body, Index index) {
     const Surface& surface = *body.SurfaceAt(body.faces[body.loops[body.fins[fin].loop].face].surface);
     for (const double share : {0.07, 0.31, 0.53, 0.71, 0.94}) {
       const Vector point = spline->Evaluate(geometry.interval.At(share)).position;
-      // Through its parameters, so that inversion and evaluation are both put to the test. Two fins of a tolerant edge
-      // each lie within its tolerance of the true edge.
+      // Through its parameters, so that inversion and evaluation are both put to the test.
       const double gap = Distance(surface.Evaluate(surface.Invert(point)).position, point);
       if (!(gap <= tolerance)) {
         return "is off a surface of class " + std::to_string(static_cast<int>(surface.Class())) + " by " +
@@ -157,7 +150,6 @@ TEST(RealBodies, EdgesMeetTheirVerticesAndLieOnTheirFaces) {
     }
   }
   RecordProperty("edges", edges);
-  RecordProperty("faulty", faulty);
   EXPECT_LE(faulty, 0 * edges / 1000) << faults.str();
 }
 
