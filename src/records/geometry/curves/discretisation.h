@@ -31,8 +31,9 @@ Ref<st_polyline> st_sample_curve_uniform(AnyCurve curve, double start, double en
 Ref<st_polyline> st_sample_curve_adaptive(AnyCurve curve, double start, double end, double tolerance,
                                           FlatnessTest test);
 
-// The whole ellipse in 151 points or more, as if it lay parallel to the XY plane.
-Ref<st_polyline> st_ellipse_to_polyline(const st_ellipse& ellipse);
+// The whole ellipse, as if it lay parallel to the XY plane, in equal steps that are then refined where it bends.
+Ref<st_polyline> st_ellipse_to_polyline(const st_ellipse& ellipse, int first_steps = 150,
+                                        double shortest_interval = kPi / 150000);
 
 // The whole circle, from and to the point one radius along X from its centre. The points between lie in the circle's
 // plane, above a circle of the same radius in the XY plane, or in the XZ or YZ plane for one that stands upright.

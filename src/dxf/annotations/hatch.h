@@ -1,0 +1,13 @@
+// Hatched and filled areas as HATCH entities.
+#pragma once
+
+#include "dxf/writer_context.h"
+#include "records/annotations.h"
+
+namespace ostrel {
+
+// A solid fill, or a pattern with one family of lines for each hatching, in the colour of the first hatching. An area
+// none of whose boundaries has an edge is not written.
+void WriteHatchEntity(DxfWriterContext& writer, st_fill_area_occurrence& area);
+
+}  // namespace ostrel

@@ -1,0 +1,80 @@
+// Group output: the inner loop of the writer. Nothing here allocates but the growth of the stream.
+#include "dxf/dxf_stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dxf/group_codes.h"
+#include "runtime/value_format.h"
+#include "util/number_text.h"
+#include "util/text.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int kCoordinateStep = 10;
+
+std::int64_t& HandleCounter() {
+  static std::int64_t counter = 2000;
+  return counter;
+}
+
+// Right-aligned in three columns.
+void AppendCode(std::string& text, int code) {
+  if (code < 10) text += ' ';
+  if (code < 100) text += ' ';
+  AppendInteger(text, code);
+  text += '\n';
+}
+
+bool BreaksLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+}  // namespace
+
+void WriteGroup(DxfStream& out, int code, std::string_view value) {
+  std::string& text = out.text;
+  AppendCode(text, code);
+  const std::size_t start = text.size();
+  text += value;
+  std::replace_if(text.begin() + start, text.end(), BreaksLine, ' ');
+  text.resize(start + TrimTrailingBlanks(std::string_view(text).substr(start)).size());
+  text += '\n';
+}
+
+void WriteRealGroup(DxfStream& out, int code, double value) {
+  AppendCode(out.text, code);
+  AppendShortReal(out.text, std::isfinite(value) ? value : 0.0, ConfiguredDecimals());
+  out.text += '\n';
+}
+
+void WriteIntGroup(DxfStream& out, int code, std::int64_t value) {
+  AppendCode(out.text, code);
+  AppendInteger(out.text, value);
+  out.text += '\n';
+}
+
+void WritePointGroups(DxfStream& out, int code, const Zel_Point3D& point) {
+  WriteXyGroups(out, code, point);
+  WriteRealGroup(out, code + 2 * kCoordinateStep, point.z);
+}
+
+void WriteXyGroups(DxfStream& out, int code, const Zel_Point3D& point) {
+  WriteRealGroup(out, code, point.x);
+  WriteRealGroup(out, code + kCoordinateStep, point.y);
+}
+
+void WriteFixedGroups(DxfStream& out, std::span<const FixedGroup> groups) {
+  for (const FixedGroup& fixed : groups) WriteGroup(out, fixed.code, fixed.value);
+}
+
+std::int64_t TakeHandle() { return HandleCounter()++; }
+
+std::int64_t NextHandle() { return HandleCounter(); }
+
+std::int64_t WriteHandleGroup(DxfStream& out) {
+  const std::int64_t handle = TakeHandle();
+  WriteIntGroup(out, group::kHandle, handle);
+  return handle;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,125 @@
+// Chooses the writer for a curve.
+#include "dxf/entities/curve_dispatch.h"
+
+#include <utility>
+
+#include "dxf/entities/anonymous_block.h"
+#include "dxf/entities/curve_entities.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/conversion/parametric.h"
+#include "records/transform/transform.h"
+#include "records/vector_algebra.h"
+#include "runtime/config.h"
+
+namespace ostrel {
+namespace {
+
+bool WantsPolylines() { return CurrentOptions().transformation.curve_to_polyline != 0; }
+
+// All of the look but the layer.
+void InheritStroke(st_header& held, const st_header& holder) {
+  held.view_id = holder.view_id;
+  held.line_type = holder.line_type;
+  held.colour = holder.colour;
+  held.thickness = holder.thickness;
+}
+
+// Writes a curve that was made on the way, as if a select with this header held it.
+void WriteDerivedCurve(DxfWriterContext& writer, Ref<st_record> curve, const st_header& header) {
+  const Ref<st_curve_select> select = st_new_curve_select(std::move(curve));
+  select->header = header;
+  WriteCurveEntity(writer, select);
+}
+
+void WriteCompositeCurveSegment(DxfWriterContext& writer, st_composite_curve_segment& segment) {
+  if (!segment.parent_curve) return;
+  InheritStroke(segment.parent_curve->header, segment.header);
+  WriteCurveEntity(writer, segment.parent_curve);
+}
+
+void WriteParametricCurve(DxfWriterContext& writer, const st_parametric_curve& curve) {
+  WriteDerivedCurve(writer, st_parametric_curve_to_bspline(curve, PieceRange::AsStored), curve.header);
+}
+
+}  // namespace
+
+void InheritReferences(st_header& held, const st_header& select) {
+  if (held.material_id >= 0) held.material_id = select.material_id;
+  held.view_id = select.view_id;
+  held.subordinate_flag = select.subordinate_flag;
+}
+
+void WriteCurveEntity(DxfWriterContext& writer, const Ref<st_curve_select>& select, const CurveTrims& trims) {
+  const TypeCode kind = KindOf(select);
+  if (kind < ZEL_TYPE_LINE || kind > ZEL_TYPE_COMPOSITE_CURVE_SEGMENT || select->header.IsBlanked()) return;
+  st_record* curve = select->entity.get();
+  InheritReferences(curve->header, select->header);
+  InheritStroke(curve->header, select->header);
+  if (kind != ZEL_TYPE_RATIONAL_B_SPLINE_CURVE) curve->header.layer = select->header.layer;
+
+  if (auto* line = As<st_line>(curve)) return WriteLineEntity(writer, *line);
+  if (auto* polyline = As<st_polyline>(curve)) return WritePolylineEntity(writer, *polyline);
+  if (auto* circle = As<st_circle>(curve)) return WriteCircleOrArcEntity(writer, *circle, trims);
+  if (auto* ellipse = As<st_ellipse>(curve)) return WriteEllipseEntity(writer, *ellipse, trims);
+  if (auto* trimmed = As<st_trimmed_curve>(curve)) return WriteTrimmedOrCutCurve(writer, *trimmed, select->header);
+  if (auto* replica = As<st_curve_replica>(curve)) return WriteCurveReplica(writer, *replica);
+  if (auto* parametric = As<st_parametric_curve>(curve)) return WriteParametricCurve(writer, *parametric);
+  if (auto* composite = As<st_composite_curve>(curve)) return WriteCompositeCurve(writer, *composite);
+  if (auto* segment = As<st_composite_curve_segment>(curve)) return WriteCompositeCurveSegment(writer, *segment);
+  if (auto* spline = As<st_b_spline_curve>(curve)) {
+    st_header look = select->header;
+    look.layer = spline->header.layer;
+    WriteBsplineCurve(writer, *spline, look, look);
+  }
+}
+
+void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, const st_header& converted,
+                       const st_header& sampled) {
+  const Ref<st_b_spline_curve> rational = st_curve_to_bspline(spline);
+  if (!rational) return;
+  if (WantsPolylines()) return WriteCurveAsPolyline(writer, rational, sampled);
+  if (rational.get() != &spline) rational->header = converted;
+  WriteSplineEntity(writer, *rational);
+}
+
+void WriteTrimmedOrCutCurve(DxfWriterContext& writer, st_trimmed_curve& curve, const st_header& header) {
+  if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
+  if (KindOf(curve.basis_curve) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) {
+    if (const auto cut = st_curve_to_bspline_in_range(curve)) {
+      return WriteDerivedCurve(writer, cut, header);
+    }
+  }
+  WriteTrimmedCurve(writer, curve);
+}
+
+void WriteTrimmedCurve(DxfWriterContext& writer, st_trimmed_curve& curve) {
+  if (curve.header.IsBlanked() || !curve.basis_curve) return;
+  st_header& basis = curve.basis_curve->header;
+  InheritStroke(basis, curve.header);
+  basis.material_id = curve.header.material_id;
+  basis.subordinate_flag = curve.header.subordinate_flag;
+  basis.layer = curve.header.layer;
+  WriteCurveEntity(writer, curve.basis_curve,
+                   curve.sense_agreement ? CurveTrims{curve.trim_1, curve.trim_2} : CurveTrims{curve.trim_2, curve.trim_1});
+}
+
+void WriteCompositeCurve(DxfWriterContext& writer, st_composite_curve& curve) {
+  if (curve.header.IsBlanked()) return;
+  WriteAsBlock(writer, [&] {
+    for (const Ref<st_composite_curve_segment>& segment : curve.segments) {
+      if (!segment) continue;
+      InheritStroke(segment->header, curve.header);
+      WriteCompositeCurveSegment(writer, *segment);
+    }
+  });
+}
+
+void WriteCurveReplica(DxfWriterContext& writer, st_curve_replica& replica) {
+  if (replica.header.IsBlanked() || !replica.parent_curve) return;
+  if (replica.transformation && !st_is_identity_transformation(*replica.transformation)) {
+    st_transform_curve_select(*replica.transformation, *replica.parent_curve);
+  }
+  WriteCurveEntity(writer, replica.parent_curve);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+// What the SPLINE entity and the spline edge of a hatch have in common.
+#include "dxf/entities/spline_groups.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "dxf/group_codes.h"
+#include "runtime/reports.h"
+
+namespace ostrel {
+namespace {
+
+bool IsConsistent(const st_b_spline_curve& spline) {
+  const auto& multiplicities = spline.knot_multiplicities;
+  const auto points = std::ssize(spline.control_points_list);
+  return spline.degree > 0 && spline.degree < points && std::ssize(spline.weights_data) >= points &&
+         spline.knots.size() >= multiplicities.size() &&
+         std::ranges::all_of(multiplicities, [](int multiplicity) { return multiplicity >= 0; }) &&
+         std::accumulate(multiplicities.begin(), multiplicities.end(), std::uint64_t{0}) == KnotCount(spline);
+}
+
+}  // namespace
+
+bool AcceptSpline(const st_b_spline_curve& spline) {
+  if (IsConsistent(spline)) return true;
+  WriteReadReportWarning("A spline whose knots do not fit its control points was left out.");
+  return false;
+}
+
+void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
+  for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {
+    for (int n = 0; n < spline.knot_multiplicities[i]; ++n) WriteRealGroup(out, group::spline::kKnot, spline.knots[i]);
+  }
+}
+
+}  // namespace ostrel

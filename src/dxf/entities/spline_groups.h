@@ -1,0 +1,22 @@
+// What the SPLINE entity and the spline edge of a hatch have in common. Both take a rational B-spline with knots.
+#pragma once
+
+#include <cstddef>
+
+#include "dxf/dxf_stream.h"
+#include "records/curves.h"
+
+namespace ostrel {
+
+// Whether knots, weights and control points agree in number. A CAD program refuses a whole file for one spline in
+// which they do not, so such a curve is left out; this says so in the read report.
+bool AcceptSpline(const st_b_spline_curve& spline);
+
+// The number of knots of an accepted spline, each counted as often as it stands.
+inline std::size_t KnotCount(const st_b_spline_curve& spline) {
+  return spline.control_points_list.size() + spline.degree + 1;
+}
+
+void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline);
+
+}  // namespace ostrel

@@ -1,0 +1,118 @@
+// The order of a DXF file, and the pieces of it that can only be written when the sheet is complete.
+#include "dxf/sections/file_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "dxf/dxf_version.h"
+#include "dxf/group_codes.h"
+#include "dxf/sections/classes_section.h"
+#include "dxf/sections/fixed_tables.h"
+#include "dxf/sections/layers.h"
+#include "dxf/sections/objects_section.h"
+#include "dxf/sections/symbol_table.h"
+
+namespace ostrel {
+namespace {
+
+std::string_view ReleaseName(DxfVersion version) {
+  return version == DxfVersion::R12 ? "AC1009" : version == DxfVersion::R14 ? "AC1014" : "AC1015";
+}
+
+// Above every handle of the file. The margin covers the tables, objects and standard blocks that are still to come.
+std::int64_t HandleSeed(const DxfFileState& file) {
+  constexpr std::int64_t kLeastSeed = 1000002;
+  constexpr std::int64_t kMargin = 100;
+  return std::max(kLeastSeed + file.sequence_number, NextHandle() + kMargin);
+}
+
+// Names a header variable; its value follows on the stream that is given back.
+DxfStream& Variable(DxfStream& out, std::string_view name) {
+  WriteGroup(out, group::kVariable, name);
+  return out;
+}
+
+void WriteDrawingVariables(DxfWriterContext& writer) {
+  DxfStream& out = writer.file.header;
+  const bool millimetres = writer.millimetres;
+  WriteGroup(Variable(out, "$DIMTXT"), group::kReal, millimetres ? "     3.500000" : "     0.137795");
+  WriteGroup(Variable(out, "$HANDLING"), group::kFlags, "     1");
+  WriteIntGroup(Variable(out, "$HANDSEED"), group::kHandle, HandleSeed(writer.file));
+  WriteGroup(Variable(out, "$MEASUREMENT"), group::kFlags, millimetres ? "     1" : "     0");
+  WriteGroup(Variable(out, "$DIMLFAC"), group::kReal, "   1.0");
+  WriteRealGroup(Variable(out, "$DIMALTF"), group::kReal, millimetres ? 0.039 : 25.4);
+  WritePointGroups(Variable(out, "$INSBASE"), group::kPoint, {});
+  WritePointGroups(Variable(out, "$EXTMIN"), group::kPoint, {});
+  WritePointGroups(Variable(out, "$EXTMAX"), group::kPoint, writer.file.sheet_corner);
+  WriteXyGroups(Variable(out, "$LIMMIN"), group::kPoint, {});
+  WriteXyGroups(Variable(out, "$LIMMAX"), group::kPoint, writer.file.sheet_corner);
+}
+
+void WriteFixedTables(DxfWriterContext& writer) {
+  DxfFileState& file = writer.file;
+  WriteVportTable(file.header);
+  const std::int64_t text_style = WriteStyleTable(file.second_header, file.simplex_used);
+  WriteViewTable(file.second_header);
+  WriteUcsTable(file.second_header);
+  WriteAppidTable(file.second_header);
+  WriteDimstyleTable(file.second_header, writer.millimetres, text_style);
+  WriteBlockRecordTable(file.second_header);
+  WriteTableEnd(file.block_records);
+}
+
+}  // namespace
+
+void WriteDxfHeader(DxfWriterContext& writer) {
+  DxfStream& out = writer.file.header;
+  WriteGroup(out, group::kComment, "Conversion avec la version du 01 01 2001");
+  WriteGroup(out, group::kComment, "Written by Ostrel");
+  WriteSectionStart(out, "HEADER");
+  WriteGroup(Variable(out, "$ACADVER"), group::kText, ReleaseName(ConfiguredDxfVersion()));
+  WriteGroup(Variable(out, "$DIMAUNIT"), group::kFlags, "     0");
+  if (!WritesR12()) WriteDrawingVariables(writer);
+  WriteSectionEnd(out);
+  if (!WritesR12()) WriteClassesSection(out);
+  WriteSectionStart(out, "TABLES");
+  if (WritesR12()) return;
+  WriteFixedTables(writer);
+  WriteObjectsSection(writer.file.objects);
+}
+
+void WriteDxfLayersAndBody(DxfWriterContext& writer) {
+  DxfFileState& file = writer.file;
+  if (file.layers.empty() && !WritesR12()) WriteDefaultLayerTable(file.layer_table);
+  for (DxfStream* table : {&file.linetype_table, &file.layer_table}) {
+    if (!table->text.empty()) WriteTableEnd(*table);
+  }
+
+  WriteSectionEnd(file.blocks_start);
+  WriteSectionStart(file.blocks_start, "BLOCKS");
+  if (!WritesR12()) {
+    WriteModelSpaceBlock(file.blocks_start);
+    WritePaperSpaceBlock(file.blocks_start);
+  }
+
+  WriteSectionEnd(file.entities_start);
+  WriteSectionStart(file.entities_start, "ENTITIES");
+
+  WriteSectionEnd(file.file_end);
+  WriteGroup(file.file_end, group::kType, "EOF");
+}
+
+std::string JoinDxfSections(const DxfFileState& file) {
+  std::vector<const DxfStream*> pieces = {&file.header,        &file.linetype_table, &file.layer_table,
+                                          &file.second_header, &file.block_records,  &file.blocks_start};
+  for (const DxfStream& level : file.blocks) pieces.push_back(&level);
+  pieces.insert(pieces.end(), {&file.entities_start, &file.entities, &file.objects, &file.file_end});
+
+  std::size_t size = 0;
+  for (const DxfStream* piece : pieces) size += piece->text.size();
+  std::string text;
+  text.reserve(size);
+  for (const DxfStream* piece : pieces) text += piece->text;
+  return text;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,63 @@
+// The LAYER table, which gains a record for each layer that a file uses. A layer is named by its number.
+#include "dxf/sections/layers.h"
+
+#include <string>
+#include <string_view>
+
+#include "dxf/aci_colours.h"
+#include "dxf/dxf_version.h"
+#include "dxf/group_codes.h"
+#include "dxf/sections/line_types.h"
+#include "dxf/sections/symbol_table.h"
+
+namespace ostrel {
+namespace {
+
+void WriteLayerHead(DxfStream& out, std::string_view name) {
+  if (WritesR12()) {
+    WriteGroup(out, group::kType, "LAYER");
+    WriteGroup(out, group::kName, name);
+  } else {
+    WriteRecordHead(out, "LAYER", "AcDbLayerTableRecord", name);
+  }
+}
+
+// AutoCAD rejects a layer of an R2000 file that names no plot style.
+void WritePlotStyleGroup(DxfStream& out) {
+  if (WritesR2000()) WriteGroup(out, group::table::kPlotStyleHandle, "F");
+}
+
+// Above R12 the table opens with layer 0, which every drawing has.
+void StartLayerTable(DxfStream& out, std::string_view flags) {
+  if (WritesR12()) {
+    WriteGroup(out, group::kType, "TABLE");
+    WriteGroup(out, group::kName, "LAYER");
+    return;
+  }
+  WriteTableHead(out, "LAYER", "1");
+  WriteLayerHead(out, "0");
+  WriteGroup(out, group::kFlags, flags);
+  WriteGroup(out, group::kColour, "7");
+  WriteGroup(out, group::kLinetype, LinetypeName(DxfLinetype::Continuous));
+  WritePlotStyleGroup(out);
+}
+
+}  // namespace
+
+void RegisterLayer(DxfWriterContext& writer) {
+  const int layer = writer.current.layer;
+  if (!writer.file.layers.insert(layer).second) return;
+
+  DxfStream& out = writer.file.layer_table;
+  if (writer.file.layers.size() == 1) StartLayerTable(out, "0");
+  if (layer == 0 && !WritesR12()) return;
+  WriteLayerHead(out, std::to_string(layer));
+  WriteIntGroup(out, group::kColour, NearestAciColour(writer.current.colour));
+  WriteGroup(out, group::kFlags, "  0");
+  WriteLinetypeGroup(writer, out);
+  WritePlotStyleGroup(out);
+}
+
+void WriteDefaultLayerTable(DxfStream& out) { StartLayerTable(out, "  0"); }
+
+}  // namespace ostrel

@@ -1,0 +1,12 @@
+// The OBJECTS section of the files above R12: the dictionaries that AutoCAD insists on.
+#pragma once
+
+#include "dxf/dxf_stream.h"
+
+namespace ostrel {
+
+// Ends the ENTITIES section and writes the OBJECTS section, which it leaves open. A host may hand in further objects as
+// "imagedef.txt" in the temporary folder; that file is copied in as it stands, and deleted.
+void WriteObjectsSection(DxfStream& out);
+
+}  // namespace ostrel
