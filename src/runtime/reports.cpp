@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <string>
 
+#include "ostrel/reports.h"
 #include "platform/files.h"
 
 namespace ostrel {
 namespace {
+
+// The library's callers know the marks from its public header.
+static_assert(kReportErrorMark == OSTREL_REPORT_ERROR_MARK && kReportWarningMark == OSTREL_REPORT_WARNING_MARK);
 
 struct ReportStreams {
   platform::File read;

@@ -16,7 +16,9 @@ constexpr int kNoMark = 0;
 Ref<st_text_occurrence> Value(const char* text = "25") { return TextRun(text, 0, TextRole::MeasuredValue); }
 Ref<st_text_occurrence> Tolerance(const char* text) { return TextRun(text, 0, TextRole::Tolerance); }
 Ref<st_leader_terminator> Tip(double x, double y) { return Terminator(kNoMark, {x, y, 0}, {x + 1, y, 0}); }
-Ref<st_dimension> Linear(Runs runs) { return Dimension(ZEL_TYPE_LINEAR_DIMENSION, {Text(runs), Tip(0, 0), Tip(25, 0)}); }
+Ref<st_dimension> Linear(Runs runs) {
+  return Dimension(ZEL_TYPE_LINEAR_DIMENSION, {Text(runs), Tip(0, 0), Tip(25, 0)});
+}
 
 // The x and y of the points of each entity, and the radius of a circle: "0,0 3,0.5; 0,0 r3".
 std::string Outline(const DxfRecords& entities) {
@@ -90,9 +92,9 @@ TEST_F(DimensionsTest, ALinearDimensionIsDefinedByTheFarEndsOfItsExtensionLines)
 
 TEST_F(DimensionsTest, AnAngularDimensionHasArcsThatRunAwayFromTheirTips) {
   const DxfFile file =
-      Write({Dimension(ZEL_TYPE_ANGULAR_DIMENSION,
-                       {Text({Value()}), DimensionCurve({{1, 0, 0}, {12, 0, 0}}), nullptr,
-                        Look(ArcTerminator({10, 0, 0}, {8, 6, 0}), 3), Look(ArcTerminator({0, 10, 0}, {6, 8, 0}), 4)})});
+      Write({Dimension(ZEL_TYPE_ANGULAR_DIMENSION, {Text({Value()}), DimensionCurve({{1, 0, 0}, {12, 0, 0}}), nullptr,
+                                                    Look(ArcTerminator({10, 0, 0}, {8, 6, 0}), 3),
+                                                    Look(ArcTerminator({0, 10, 0}, {6, 8, 0}), 4)})});
   const DxfRecord& dimension = file.Entities().at(0);
   EXPECT_EQ(dimension.Int(70), 5);
   EXPECT_EQ(dimension.Point(10), (DxfPoint{5, 5, 0}));

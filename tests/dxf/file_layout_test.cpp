@@ -54,8 +54,8 @@ TEST_F(FileLayoutTest, EachReleaseHasItsSectionsAndTables) {
     const DxfFile file = WriteInView(View(EveryKind(), 2));
     EXPECT_EQ(file.Variable("$ACADVER").Text(1), release);
     EXPECT_THAT(file.SectionNames(), ElementsAre("HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"));
-    EXPECT_THAT(file.TableNames(), ElementsAre("VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE",
-                                               "BLOCK_RECORD"));
+    EXPECT_THAT(file.TableNames(),
+                ElementsAre("VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"));
     EXPECT_THAT(TextsOf(file.Table("BLOCK_RECORD"), 2), testing::UnorderedElementsAreArray(file.BlockNames()));
     EXPECT_EQ(file.Table("LAYER")[1].Has(390), version != 14);
     EXPECT_EQ(text_.find("AcDbDimStyleTable\n") != std::string::npos, version != 14);

@@ -33,9 +33,9 @@ TEST_F(GroupsTest, RealsAreShortFiniteAndOfTheConfiguredPrecision) {
 
 TEST_F(GroupsTest, AColourTakesTheNearestIndex) {
   const std::pair<Zel_Key, int> cases[] = {
-      {{0, 0, 0, 0}, 7},     {{255, 255, 255, 0}, 255}, {{255, 0, 0, 0}, 1},    {{200, 200, 200, 0}, 9},
-      {{255, 128, 128, 0}, 11}, {{165, 0, 0, 0}, 12},   {{255, 64, 0, 0}, 20},  {{255, 128, 0, 0}, 30},
-      {{83, 165, 0, 0}, 72}, {{0, 191, 255, 0}, 140},   {{224, 128, 255, 0}, 201}, {{38, 19, 24, 0}, 249},
+      {{0, 0, 0, 0}, 7},        {{255, 255, 255, 0}, 255}, {{255, 0, 0, 0}, 1},       {{200, 200, 200, 0}, 9},
+      {{255, 128, 128, 0}, 11}, {{165, 0, 0, 0}, 12},      {{255, 64, 0, 0}, 20},     {{255, 128, 0, 0}, 30},
+      {{83, 165, 0, 0}, 72},    {{0, 191, 255, 0}, 140},   {{224, 128, 255, 0}, 201}, {{38, 19, 24, 0}, 249},
   };
   for (const auto& [key, index] : cases) EXPECT_EQ(NearestAciColour(LookupKeyNumber(key)), index);
   EXPECT_EQ(NearestAciColour(900), 255);

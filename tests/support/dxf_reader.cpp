@@ -63,8 +63,9 @@ template <typename Take>
 void ForEachRun(const DxfRecords& records, const std::string& opening, const std::string& closing, Take take) {
   for (auto head = records.begin(); head != records.end();) {
     if (head->type != opening) Reject(head->type + " stands outside a " + opening);
-    const auto end = std::find_if(head + 1, records.end(),
-                                  [&](const DxfRecord& record) { return record.type == closing || record.type == opening; });
+    const auto end = std::find_if(head + 1, records.end(), [&](const DxfRecord& record) {
+      return record.type == closing || record.type == opening;
+    });
     if (end == records.end() || end->type != closing) Reject("a " + opening + " is not closed");
     take(*head, DxfRecords(head + 1, end));
     head = end + 1;
@@ -91,7 +92,9 @@ double DxfRecord::Real(int code) const { return NumberOf<double>(Text(code)); }
 
 int DxfRecord::Int(int code) const { return NumberOf<int>(Text(code)); }
 
-DxfPoint DxfRecord::Point(int code) const { return {Real(code), Real(code + 10), Has(code + 20) ? Real(code + 20) : 0}; }
+DxfPoint DxfRecord::Point(int code) const {
+  return {Real(code), Real(code + 10), Has(code + 20) ? Real(code + 20) : 0};
+}
 
 std::vector<std::string> DxfRecord::Texts(int code) const {
   std::vector<std::string> texts;

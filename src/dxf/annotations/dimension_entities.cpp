@@ -47,7 +47,9 @@ struct ExtensionLine {
   Zel_Point3D start;
   Zel_Point3D end;
 
-  double DistanceOfNearerEnd(const Zel_Point3D& tip) const { return std::min(Distance(tip, start), Distance(tip, end)); }
+  double DistanceOfNearerEnd(const Zel_Point3D& tip) const {
+    return std::min(Distance(tip, start), Distance(tip, end));
+  }
 };
 
 std::optional<ExtensionLine> ExtensionLineAt(const st_dimension& dimension, std::size_t slot) {

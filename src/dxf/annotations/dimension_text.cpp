@@ -47,7 +47,8 @@ std::string ValueText(const st_composite_text& text, const DimensionTexts& parts
 // The first tolerance found is the upper one, so there is no lower one without it.
 std::string StackedTolerances(const DimensionTexts& parts) {
   if (!parts.upper) return {};
-  return "\\S" + EncodeDxfText(*parts.upper).text + "^ " + (parts.lower ? EncodeDxfText(*parts.lower).text : "-0.0") + ';';
+  return "\\S" + EncodeDxfText(*parts.upper).text + "^ " + (parts.lower ? EncodeDxfText(*parts.lower).text : "-0.0") +
+         ';';
 }
 
 bool IsUpright(const st_composite_text& text) {

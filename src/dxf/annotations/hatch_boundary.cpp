@@ -9,8 +9,8 @@
 #include "dxf/entities/conic_trims.h"
 #include "dxf/entities/spline_groups.h"
 #include "dxf/group_codes.h"
-#include "records/geometry/curves/discretisation.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/discretisation.h"
 #include "records/vector_algebra.h"
 #include "runtime/config.h"
 
@@ -60,7 +60,8 @@ Zel_Point3D EllipsePointOf(const st_ellipse& ellipse, const st_trim& trim) {
 // Counter-clockwise on the sheet: the start of the arc, the corners of the whole ellipse's polygon that lie on the arc,
 // and its end.
 std::vector<Zel_Point3D> EllipseArcToPolyline(const st_ellipse& ellipse, const CurveTrims& trims) {
-  std::vector<Zel_Point3D> polygon = std::move(st_ellipse_to_polyline(ellipse, kEllipseSteps, kShortestEllipseStep)->points);
+  std::vector<Zel_Point3D> polygon =
+      std::move(st_ellipse_to_polyline(ellipse, kEllipseSteps, kShortestEllipseStep)->points);
   Zel_Point3D start = EllipsePointOf(ellipse, trims.start);
   Zel_Point3D end = EllipsePointOf(ellipse, trims.end);
   if (start.IsEqual(end, kSameEnds)) return polygon;
@@ -76,9 +77,8 @@ std::vector<Zel_Point3D> EllipseArcToPolyline(const st_ellipse& ellipse, const C
 
   polygon.pop_back();  // it repeats the first corner
   std::ranges::rotate(polygon, std::ranges::min_element(polygon, {}, turn_to));
-  std::erase_if(polygon, [&](const Zel_Point3D& corner) {
-    return turn_to(corner) > sweep || corner == start || corner == end;
-  });
+  std::erase_if(polygon,
+                [&](const Zel_Point3D& corner) { return turn_to(corner) > sweep || corner == start || corner == end; });
   polygon.insert(polygon.begin(), start);
   polygon.push_back(end);
   return polygon;

@@ -17,8 +17,8 @@ namespace {
 // Every figure is a tick: a short leg to the left, and one twice as long to the right.
 struct Figure {
   char letter;
-  bool bar = false;           // closes the tick: material is to be removed
-  bool extension = false;     // a stroke from the top of the long leg, to write on
+  bool bar = false;            // closes the tick: material is to be removed
+  bool extension = false;      // a stroke from the top of the long leg, to write on
   bool circle_on_top = false;  // all round
   bool circle_inside = false;  // no material may be removed
 };

@@ -115,7 +115,9 @@ void WriteTerminatorShape(DxfWriterContext& writer, const st_leader_terminator& 
   WriteStrokes(writer, header, {{tip, left}, {left, right}, {right, tip}});
 }
 
-double AngleFrom(const Zel_Point3D& from, const Zel_Point3D& to) { return st_vector_angle(to.x - from.x, to.y - from.y); }
+double AngleFrom(const Zel_Point3D& from, const Zel_Point3D& to) {
+  return st_vector_angle(to.x - from.x, to.y - from.y);
+}
 
 double TrimAngle(const st_trim& trim, const Zel_Point3D& centre) {
   return trim.LeadsWithPoint() ? AngleFrom(centre, *trim.point) : trim.parameter.value_or(0.0);

@@ -99,8 +99,9 @@ void WriteTrimmedCurve(DxfWriterContext& writer, st_trimmed_curve& curve) {
   basis.material_id = curve.header.material_id;
   basis.subordinate_flag = curve.header.subordinate_flag;
   basis.layer = curve.header.layer;
-  WriteCurveEntity(writer, curve.basis_curve,
-                   curve.sense_agreement ? CurveTrims{curve.trim_1, curve.trim_2} : CurveTrims{curve.trim_2, curve.trim_1});
+  WriteCurveEntity(
+      writer, curve.basis_curve,
+      curve.sense_agreement ? CurveTrims{curve.trim_1, curve.trim_2} : CurveTrims{curve.trim_2, curve.trim_1});
 }
 
 void WriteCompositeCurve(DxfWriterContext& writer, st_composite_curve& curve) {

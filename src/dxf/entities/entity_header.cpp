@@ -15,13 +15,13 @@ namespace ostrel {
 namespace {
 
 // The weights that DXF allows, in hundredths of a millimetre.
-constexpr std::array<int, 23> kLineweights = {5,  9,  13, 15, 18, 20,  25,  30,  35,  40,  50, 53,
+constexpr std::array<int, 23> kLineweights = {5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50, 53,
                                               60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
 // Where each weight but the last gives way to the next, in tens of a record's thickness: that is in hundredths of a
 // millimetre, or in thousandths of an inch.
 using WeightLimits = std::array<int, kLineweights.size() - 1>;
-constexpr WeightLimits kMillimetreLimits = {7,  11, 14, 16, 19, 22, 27,  32,  37,  45,  51,
+constexpr WeightLimits kMillimetreLimits = {7,  11, 14, 16, 19, 22,  27,  32,  37,  45,  51,
                                             56, 65, 75, 85, 95, 103, 112, 130, 149, 172, 206};
 constexpr WeightLimits kInchLimits = {3, 5, 6, 7, 8, 9, 11, 13, 15, 18, 21, 23, 26, 30, 33, 37, 41, 45, 51, 59, 71, 82};
 

@@ -15,9 +15,20 @@ namespace {
 
 // Two lines, half a unit to either side, in the layer's colour and line type.
 constexpr FixedGroup kStandardMultilineStyle[] = {
-    {100, "AcDbMlineStyle"}, {2, "STANDARD"}, {70, "     0"}, {3, ""},        {62, "     0"},
-    {51, "90.0"},            {52, "90.0"},    {71, "     2"}, {49, "0.5"},    {62, "   256"},
-    {6, "BYLAYER"},          {49, "-0.5"},    {62, "   256"}, {6, "BYLAYER"},
+    {100, "AcDbMlineStyle"},
+    {2, "STANDARD"},
+    {70, "     0"},
+    {3, ""},
+    {62, "     0"},
+    {51, "90.0"},
+    {52, "90.0"},
+    {71, "     2"},
+    {49, "0.5"},
+    {62, "   256"},
+    {6, "BYLAYER"},
+    {49, "-0.5"},
+    {62, "   256"},
+    {6, "BYLAYER"},
 };
 
 // No object of the file has this handle; readers drop the dictionary that names it.
