@@ -63,7 +63,6 @@ void AddLayers(std::optional<UgLayerFlags>& united, const UgLayerFlags& layers) 
 
 void ReadUgViewCaches(UgPartContext& part, const UgClassTable& table, const UgClassDef& definition) {
   std::vector<UgViewCacheEntry>& caches = part.views->view_layer_settings;
-  caches.clear();
   for (const int32_t object : ListUgObjectsOfClass(definition)) {
     caches.push_back(ReadUgViewCache(part, OpenUgClassRecord(part, table, object)));
   }

@@ -1,0 +1,109 @@
+#include "nx/records/components/component_parts.h"
+
+#include <gmock/gmock.h>
+
+#include "nx/records/components/component_files.h"
+#include "platform/encoding.h"
+#include "records/curves.h"
+#include "support/loaded_part.h"
+#include "support/runtime_scopes.h"
+#include "support/scratch_folder.h"
+
+namespace ostrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+UgComponentInstance Edge(int32_t id) {
+  return {.id = id, .colour = 9, .font = 2, .curve = st_new_curve_select(MakeLine({}, {1.0 * id, 0, 0}))};
+}
+
+class ComponentPartsTest : public testing::Test {
+ protected:
+  ComponentPartsTest() { AddPartTables(builder_); }
+
+  PartObject& AddComponent(const UgOccurrenceComponent& component) {
+    components_.push_back(component);
+    return builder_.Add("OCC_part_occurrence", PartBlock::Occurrences);
+  }
+
+  // The part occurrences follow the root of their block.
+  UgStructureHooks TreeOfComponents() {
+    const auto find = [this](int32_t key) {
+      UgOccurrenceComponent component = components_.at(static_cast<size_t>(key - 1));
+      component.occurrence_id = key;
+      return component;
+    };
+    return {.load_component_tree = [find] { CurrentPart().components->find_component = find; }};
+  }
+
+  ScopedConfig config_;
+  PartBuilder builder_{{.format_code = 45}};
+  std::vector<UgOccurrenceComponent> components_;
+};
+
+TEST_F(ComponentPartsTest, LoadsEachComponentOnceButNeverTheAssemblyItself) {
+  const PartObject& bolt = AddComponent({.path = "bolt.prt", .reference_set = "NONE"});
+  AddComponent({.path = "nut.prt", .reference_set = "empty"});
+  AddComponent({.path = "elsewhere/BRACKET.prt"});
+  AddComponent({.path = "washer.prt", .reference_set = "MODEL"});
+  builder_.Add("OCC_entity_occurrence", PartBlock::Occurrences).Display().Ref(bolt).Ints({0, 0});
+  const LoadedPart part(builder_, TreeOfComponents());
+
+  std::vector<std::string> loaded;
+  LoadUgComponentParts(*part, [&loaded](const UgOccurrenceComponent& component) {
+    loaded.push_back(component.path.string() + ":" + component.reference_set);
+    return UgComponentInstanceTable();
+  });
+  EXPECT_THAT(loaded, ElementsAre("bolt.prt:", "washer.prt:MODEL"));
+}
+
+TEST_F(ComponentPartsTest, AnEdgeThatAViewHidesIsDrawnThroughItsOccurrence) {
+  PartObject& view = builder_.Add("VIEW_base").Name("TOP@1");
+  view.Display({.type = 60});
+  const PartObject& bolt = AddComponent({.path = "bolt.prt", .placement = {.scale = 2}, .layer = 40});
+  // The block has three objects; its extra objects stand for the view and for an edge of the bolt.
+  constexpr int32_t kView = 3;
+  constexpr int32_t kEdge = 4;
+  PartObject& occurrence = builder_.Add("OCC_entity_occurrence", PartBlock::Occurrences);
+  occurrence.Ints(field_key::kHidingViews, {kView}).Display({.colour = 255}).Ref(bolt).Ints({0, kEdge});
+  AddExtraObjects(builder_, PartBlock::Occurrences, {view.id(), 77});
+  AddExtraObjects(builder_, PartBlock::Main, {occurrence.id()});
+  const LoadedPart part(builder_, TreeOfComponents());
+  LoadUgComponentParts(*part, [](const auto&) { return UgComponentInstanceTable{Edge(76), Edge(77), {.id = 78}}; });
+
+  const UgComponentInstance& merged = part->components->edge_ref_table.at(0);
+  ASSERT_TRUE(merged.curve);
+  EXPECT_EQ(merged.curve->Get<st_line>()->end_pnt.x, 77);
+  EXPECT_THAT(std::tie(merged.colour, merged.font, merged.curve->header.layer), FieldsAre(9, 2, 40));
+  EXPECT_THAT(merged.refs, ElementsAre(view.index()));
+
+  const SheetCurveList& groups = part->components->modelCurveGroups;
+  ASSERT_EQ(groups.curves.size(), 1u);
+  EXPECT_EQ(groups.curves[0]->Get<st_line>()->end_pnt.x, 76);
+  EXPECT_THAT(std::tie(groups.curves[0]->header.material_id, groups.placements[0]->scale, groups.occurrenceIds[0]),
+              FieldsAre(1, 2, bolt.index()));
+
+  const int32_t extra_object = part->class_tables[0].object_count();
+  EXPECT_EQ(FindUgOccurrenceComponent(extra_object, 0).value().occurrence_id, bolt.index());
+  EXPECT_FALSE(FindUgOccurrenceComponent(extra_object, view.index()));
+}
+
+TEST(ComponentFiles, AreLookedForBelowTheAssemblyAndThenInTheSearchFolders) {
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const auto bolt = folder.Write("job/parts/bolt.prt", "x");
+  const auto library_bolt = folder.Write("library/bolt.prt", "x");
+  const auto nut = folder.Write("library/metric/nut.prt", "x");
+  config->directories = {platform::NarrowText(library_bolt.parent_path())};
+
+  UgComponentFileLocator locator(folder.Write("job/top.prt", "x"));
+  EXPECT_EQ(locator.Locate(library_bolt), library_bolt);
+  EXPECT_EQ(locator.Locate("gone/bolt.prt"), bolt);
+  EXPECT_EQ(locator.Locate("gone/nut.prt"), nut);
+  EXPECT_EQ(locator.Locate("gone/pin.prt"), "gone/pin.prt");
+}
+
+}  // namespace
+}  // namespace ostrel::test

@@ -1,0 +1,130 @@
+#include "nx/records/views/view_clipping.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "nx/partfile/part_context.h"
+#include "nx/records/geometry/entity_builders.h"
+#include "records/geometry/curves/evaluation.h"
+#include "support/runtime_scopes.h"
+
+namespace ostrel::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ViewClippingTest : public testing::Test {
+ protected:
+  ViewClippingTest() {
+    part_->sheet_mode = UgSheetMode::Sheet;
+    part_->viewClipBox = {-10, -10, 10, 10};
+  }
+
+  // A square that stands on a corner, which lies 10 from the origin.
+  void SetDiamondBoundary() {
+    boundary_ = {.boundaryKind = ZEL_TYPE_POLYLINE, .boundaryActive = true, .boundaryRadius = 10};
+    const std::vector<Zel_Point3D>& corners = boundary_.boundaryPolygon = {{10, 0, 0}, {0, 10, 0}, {-10, 0, 0}, {0, -10, 0}};
+    for (size_t i = 0; i < 4; ++i) boundary_.boundaryFan.push_back({Zel_Point3D(), corners[i], corners[(i + 1) % 4]});
+  }
+
+  static std::vector<Ref<st_curve_select>> Clip(Ref<st_record> curve, int32_t id = 1) {
+    const Ref<st_curve_select> select = st_new_curve_select(std::move(curve));
+    select->header.id = id;
+    select->header.layer = 6;
+    SheetCurveList list;
+    AddCurveToSheet(list, *select, SheetCurveMode::ClippedToView);
+    return list.curves;
+  }
+
+  static void ExpectOneLine(const std::vector<Ref<st_curve_select>>& pieces, double from_x, double to_x) {
+    ASSERT_THAT(pieces, SizeIs(1));
+    const st_line* line = pieces[0]->Get<st_line>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->pnt.x, from_x, 0.07);
+    EXPECT_NEAR(line->end_pnt.x, to_x, 0.07);
+    EXPECT_EQ(line->pnt.z, 0);
+    EXPECT_EQ(line->header.layer, 6);
+  }
+
+  ScopedConfig config_;
+  ScopedUgPartContext part_;
+  UgViewBoundary& boundary_ = part_->sheet->view_boundary;
+};
+
+TEST_F(ViewClippingTest, TestsPointsAgainstTheRectangleUnlessToldNotTo) {
+  EXPECT_TRUE(IsUgPointInView({9.9, 0, 50}));
+  EXPECT_FALSE(IsUgPointInView({10, 0, 0}));
+  part_->view_state = 1;
+  EXPECT_TRUE(IsUgPointInView({20, 0, 0}));
+  EXPECT_FALSE(IsUgPointInView({20, 0, 0}));
+  part_->sheet_mode = UgSheetMode::Model;
+  EXPECT_TRUE(IsUgPointInView({20, 0, 0}));
+}
+
+TEST_F(ViewClippingTest, APolygonHoldsItsCentreSpokesAndVerticesButNotItsEdges) {
+  SetDiamondBoundary();
+  for (const Zel_Point3D& inside : {Zel_Point3D(), {5, 0, 0}, {10.0005, 0, 3}}) EXPECT_TRUE(IsUgPointInBoundary(inside, boundary_));
+  for (const Zel_Point3D& outside : {Zel_Point3D(5, 5, 0), {6, 6, 0}}) EXPECT_FALSE(IsUgPointInBoundary(outside, boundary_));
+}
+
+TEST_F(ViewClippingTest, CutsLinesAtEachKindOfOutline) {
+  ExpectOneLine(Clip(MakeLine({-5, 0, 3}, {5, 0, 3})), -5, 5);
+  ExpectOneLine(Clip(MakeLine({-30, 6, 3}, {7, 6, 3})), -10, 7);
+  EXPECT_THAT(Clip(MakeLine({-30, 11, 0}, {30, 11, 0})), IsEmpty());
+  EXPECT_THAT(Clip(MakeLine({1, 1, 0}, {1, 1, 5})), IsEmpty()) << "it is seen end on";
+
+  boundary_ = {.boundaryKind = ZEL_TYPE_CIRCLE, .boundaryActive = true, .boundaryRadius = 10, .boundaryObjects = {42}};
+  ExpectOneLine(Clip(MakeLine({-30, 6, 0}, {30, 6, 0})), -8, 8);
+  ExpectOneLine(Clip(MakeLine({-30, 6, 0}, {30, 6, 0}), 42), -30, 30);
+
+  SetDiamondBoundary();
+  ExpectOneLine(Clip(MakeLine({-30, 6, 0}, {30, 6, 0})), -4, 4);
+  ExpectOneLine(Clip(MakeLine({-30, 0, 0}, {30, 0, 0})), -10, 10);
+}
+
+TEST_F(ViewClippingTest, CutsACircleIntoTrimmedSplines) {
+  part_->viewClipBox = {-20, -6, 20, 6};
+  const auto pieces = Clip(MakeTrimmedCircle(MakeCircleEntity({}, kUnitY, kUnitZ, 10, 1)));
+  ASSERT_THAT(pieces, SizeIs(2));
+  for (const Ref<st_curve_select>& piece : pieces) {
+    const st_trimmed_curve& trimmed = *piece->Get<st_trimmed_curve>();
+    ASSERT_NE(HeldAs<st_b_spline_curve>(trimmed.basis_curve), nullptr);
+    for (const st_trim& trim : {trimmed.trim_1, trimmed.trim_2}) {
+      EXPECT_NEAR(std::abs(trim.point->x), 8, 0.02);
+      EXPECT_EQ(st_evaluate_curve(trimmed, *trim.parameter), trim.point);
+    }
+  }
+}
+
+TEST_F(ViewClippingTest, SamplesAnyRangeInBoundedTime) {
+  st_b_spline_curve curve;
+  curve.degree = 1;
+  curve.control_points_list = {{0, 0, 0}, {20, 0, 0}};
+  curve.weights_data = {1, 1};
+  curve.knot_multiplicities = {2, 2};
+  curve.knots = {0, 1e15};
+  EXPECT_NEAR(FindUgCurveRunsNearCircle(10, {}, curve).at(0).end.point.x, 10, 0.002);
+  for (const double last_knot : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    curve.knots = {0, last_knot};
+    EXPECT_THAT(FindUgCurveRunsNearCircle(10, {}, curve), IsEmpty());
+    EXPECT_THAT(FindUgCurveRunsInBox(part_->viewClipBox, curve), IsEmpty());
+  }
+}
+
+TEST_F(ViewClippingTest, AnArcInsideTheViewIsKeptWholeOnASplineBasis) {
+  const auto arc = MakeTrimmedCircle(MakeCircleEntity({0, 0, 4}, kUnitX, kUnitZ, 5, 1), st_trim::AtParameter(1.5 * kPi),
+                                     st_trim::AtParameter(0.5 * kPi));
+  const auto pieces = Clip(arc);
+  ASSERT_THAT(pieces, SizeIs(1));
+  const st_trimmed_curve& piece = *pieces[0]->Get<st_trimmed_curve>();
+  const double middle = (*piece.trim_1.parameter + *piece.trim_2.parameter) / 2;
+  EXPECT_TRUE(st_evaluate_curve(piece, middle)->IsEqual({5, 0, 0}, 1e-3));
+  EXPECT_NE(HeldAs<st_circle>(arc->basis_curve), nullptr) << "the caller's curve is left alone";
+  EXPECT_NE(piece.basis_curve->entity->header.name.view(), Clip(arc)[0]->Get<st_trimmed_curve>()->basis_curve->entity->header.name.view());
+}
+
+}  // namespace
+}  // namespace ostrel::test
