@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "nx/reader/part_services.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/tables/component_tables.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "nx/records/tables/class_records.h"
 #include "nx/records/tables/extra_objects.h"
+#include "nx/records/tables/record_links.h"
 #include "platform/encoding.h"
 #include "util/text.h"
 
@@ -123,11 +123,9 @@ std::optional<UgOccurrenceComponent> FindUgOccurrenceComponent(int32_t extra_obj
   const UgExtraObjectOwner owner = LookupUgExtraObjectOwner(extra_object);
   if (owner.kind == ObjectKind::UNKNOWN) return std::nullopt;
   const UgObjectEntry& body = *FindUgOccurrenceEntry(owner.id);
-  const auto is_the_view = [&](int32_t hiding) {
-    const int32_t reference = ShiftUgReference(hiding, UgOccurrenceReferenceShift());
-    return FindUgDrawingView(part.components->drawing_views, reference) == view;
-  };
-  if (std::ranges::any_of(body.refs2, is_the_view)) return std::nullopt;
+  std::vector<int32_t> hiding_views = body.refs2;
+  RemapUgViewMemberIds(hiding_views);
+  if (std::ranges::count(hiding_views, view) > 0) return std::nullopt;
   return GetUgComponentOfObject(part, body);
 }
 

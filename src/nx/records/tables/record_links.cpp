@@ -7,7 +7,7 @@
 #include "nx/records/read_object.h"
 #include "nx/records/readers/record_items.h"
 #include "nx/records/tables/class_records.h"
-#include "nx/records/tables/drawing_members.h"
+#include "nx/records/tables/component_tables.h"
 #include "nx/records/tables/object_table.h"
 #include "runtime/config.h"
 
@@ -71,8 +71,8 @@ void CollectUgAnnotationAssociations(const UgFieldValueList& fields, int32_t obj
 }
 
 void RemapUgViewMemberIds(std::vector<int32_t>& ids) {
-  if (ids.empty() || CurrentOptions().ug.read_2d == 1) return;
-  const UgViewsByExtraObject views = MapUgDrawingViews();
+  if (CurrentOptions().ug.read_2d == 1) return;
+  const UgViewsByExtraObject& views = CurrentPart().components->drawing_views;
   for (int32_t& id : ids) id = FindUgDrawingView(views, ShiftUgReference(id, UgOccurrenceReferenceShift()));
 }
 

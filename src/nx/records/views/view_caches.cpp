@@ -22,7 +22,9 @@ using CacheValues = std::array<double, 39>;
 UgCameraBlock MakeCamera(const CacheValues& values, const Zel_Point3D& perspective) {
   constexpr size_t kScale = 18;
   constexpr size_t kCentre = 36;
-  const auto row = [&values](size_t first) { return Zel_Vector3D(values[first], values[first + 1], values[first + 2]); };
+  const auto row = [&values](size_t first) {
+    return Zel_Vector3D(values[first], values[first + 1], values[first + 2]);
+  };
   const Zel_Point3D centre = row(kCentre);
   const Zel_Point3D target = -(row(0) * centre.x + row(3) * centre.y + row(6) * centre.z);
   const Zel_Point3D eye = 2 * (values[kScale] * row(6) + target);

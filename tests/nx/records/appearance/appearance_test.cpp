@@ -42,8 +42,8 @@ TEST(UserColours, KeepTheFirstColourOfANumberAndNumberNewOnesOn) {
 }
 
 TEST(ColourDefinitions, SkipTheHeaderAndTheBackground) {
-  const std::string text = "a\r\nb\nc\r\nd\r\n" + ColourLine("0 0 0\r\n") + ColourLine("  1 0.5 0.9999\n") +
-                           ColourLine("1\n") + "short";
+  const std::string text =
+      "a\r\nb\nc\r\nd\r\n" + ColourLine("0 0 0\r\n") + ColourLine("  1 0.5 0.9999\n") + ColourLine("1\n") + "short";
   EXPECT_EQ(ReadColourDefinitions(text), 4);
   EXPECT_THAT(FindUgUserColour(-1).value(), ElementsAre(255, 127, 255, 255));
   EXPECT_THAT(FindUgUserColour(-2).value(), ElementsAre(255, 0, 0, 255));
@@ -76,7 +76,8 @@ TEST(FontTable, IsReadFromAFieldOrFromTheObjectsOwnData) {
     PartBuilder builder(format);
     AddPartTables(builder);
     PartObject& table = builder.Add("UGFONT_table");
-    WriteFonts(format.format_code < 48 ? table.Members(field_key::kFonts, 3) : table.Data().Shorts({27, 0, 3, 0}).Count(3));
+    WriteFonts(format.format_code < 48 ? table.Members(field_key::kFonts, 3)
+                                       : table.Data().Shorts({27, 0, 3, 0}).Count(3));
     const LoadedPart part(builder);
     EXPECT_THAT(part->tables->font_table,
                 ElementsAre(FieldsAre("blockfont", 0.5), FieldsAre("SCRIPT", 1.134), FieldsAre("Empty", 0.5)));

@@ -39,7 +39,8 @@ class GeometryTest : public testing::TestWithParam<PartFormat> {
     return conic;
   }
 
-  int32_t AddSpline(const std::vector<int32_t>& shape, const std::vector<double>& knots, const std::vector<double>& poles) {
+  int32_t AddSpline(const std::vector<int32_t>& shape, const std::vector<double>& knots,
+                    const std::vector<double>& poles) {
     PartObject& curve = builder_.Add("BCURVE").Ints(field_key::kSplineShape, shape);
     curve.Doubles(field_key::kSplineKnots, knots).Doubles(field_key::kSplinePoles, poles).Display({.type = 9});
     return curve.index();
@@ -69,7 +70,8 @@ TEST_P(GeometryTest, ReadsLinesAndPointsWithTheirAttributes) {
 
   const Ref<st_line> line = ReadUgLine(stored.index());
   ASSERT_TRUE(line);
-  EXPECT_THAT(std::tie(line->pnt, line->end_pnt, line->dir.magnitude), FieldsAre(Zel_Point3D(1, 2, 3), Zel_Point3D(4, 6, 3), 5));
+  EXPECT_THAT(std::tie(line->pnt, line->end_pnt, line->dir.magnitude),
+              FieldsAre(Zel_Point3D(1, 2, 3), Zel_Point3D(4, 6, 3), 5));
   const st_header& header = line->header;
   EXPECT_EQ(header.name.view(), "AXIS");
   EXPECT_THAT(std::tie(header.id, header.colour, header.layer, header.line_type, header.view_id, header.blanked),
@@ -98,7 +100,8 @@ TEST_P(GeometryTest, PlacesArcsAndEllipsesByTheirMatrix) {
   const Ref<st_trimmed_curve> ellipse = ReadUgEllipse(stored_ellipse.index());
   ASSERT_TRUE(ellipse);
   EXPECT_EQ(ellipse->trim_1.point, Zel_Point3D(10, -5, 24));
-  for (const st_trim& trim : {ellipse->trim_1, ellipse->trim_2}) EXPECT_EQ(st_evaluate_curve(ellipse, *trim.parameter), trim.point);
+  for (const st_trim& trim : {ellipse->trim_1, ellipse->trim_2})
+    EXPECT_EQ(st_evaluate_curve(ellipse, *trim.parameter), trim.point);
   EXPECT_FALSE(ReadUgEllipse(cut_short.index()));
 }
 
@@ -125,8 +128,10 @@ TEST_P(GeometryTest, ReadsSplinesOnlyWhenTheirFieldsFitTogether) {
   const std::vector<double> knots{0, 0, 0.00000005, 1, 1, 1};
   const std::vector<double> poles{0, 0, 0, 1, 2, 4, 6, 2, 5, 0, 0, 1};
   const int32_t sound = AddSpline({3, 3, 0}, knots, poles);
-  const int32_t unfit[] = {AddSpline({4, 2, 0}, knots, poles), AddSpline({3, 4, 0}, knots, poles),
-                           AddSpline({-3, 3, 0}, knots, poles), AddSpline({3, 3}, knots, poles),
+  const int32_t unfit[] = {AddSpline({4, 2, 0}, knots, poles),
+                           AddSpline({3, 4, 0}, knots, poles),
+                           AddSpline({-3, 3, 0}, knots, poles),
+                           AddSpline({3, 3}, knots, poles),
                            AddSpline({2, 2, 0}, knots, {0, 0, 0, 1, 1, 1, 1, 0}),
                            AddSpline({2, 2, 0}, knots, {1, 1, 1, 1, 2, 2, 2, 2})};
   const LoadedPart part(builder_);
@@ -162,7 +167,8 @@ TEST_P(GeometryTest, ReadsDatums) {
   EXPECT_THAT(ReadUgCsystem(system)->placement, FieldsAre(Zel_Point3D(1, 2, 3), kUnitX, -kUnitY, false));
   EXPECT_EQ(ReadUgPlane(plane)->position.axis, kUnitZ);
   EXPECT_FALSE(ReadUgDPlane(plane));
-  for (const auto& [object, direction] : datum_planes) EXPECT_EQ(ReadUgDPlane(object)->position.ref_direction, direction);
+  for (const auto& [object, direction] : datum_planes)
+    EXPECT_EQ(ReadUgDPlane(object)->position.ref_direction, direction);
   EXPECT_EQ(ReadUgPattern(pattern)->coordinates, Zel_Point3D(7, 8, 9));
 }
 
@@ -177,12 +183,16 @@ TEST(EntityVisibility, FollowsTheOptions) {
     bool left_out;
     int32_t blanked_after;
   };
-  const Case cases[] = {
-      {-1, 1, 2, 0, kUgInModel, 1, false, 0},           {-1, 0, 2, 0, kUgShownInModelView, kHiddenLayer, false, 0},
-      {-1, 0, 2, 0, kUgInModel, kHiddenLayer, true, 0}, {2, 0, 2, 1, kUgInModel, 1, true, 1},
-      {0, 1, 3, 0, kUgInModel, 1, true, 0},             {0, 0, 3, 0, kUgInModel, 1, false, 1},
-      {1, 0, 2, 1, kUgInModel, kHiddenLayer, false, 0}, {1, 0, 2, 0, kUgOnDrawing, 1, true, 1},
-      {7, 0, 2, 1, kUgInModel, 1, false, 1},            {7, 0, 2, 1, kUgInModel, kHiddenLayer, true, 1}};
+  const Case cases[] = {{-1, 1, 2, 0, kUgInModel, 1, false, 0},
+                        {-1, 0, 2, 0, kUgShownInModelView, kHiddenLayer, false, 0},
+                        {-1, 0, 2, 0, kUgInModel, kHiddenLayer, true, 0},
+                        {2, 0, 2, 1, kUgInModel, 1, true, 1},
+                        {0, 1, 3, 0, kUgInModel, 1, true, 0},
+                        {0, 0, 3, 0, kUgInModel, 1, false, 1},
+                        {1, 0, 2, 1, kUgInModel, kHiddenLayer, false, 0},
+                        {1, 0, 2, 0, kUgOnDrawing, 1, true, 1},
+                        {7, 0, 2, 1, kUgInModel, 1, false, 1},
+                        {7, 0, 2, 1, kUgInModel, kHiddenLayer, true, 1}};
   for (const Case& test : cases) {
     SCOPED_TRACE(&test - cases);
     config->attribute.visibility = test.visibility;
@@ -196,7 +206,8 @@ TEST(EntityVisibility, FollowsTheOptions) {
 
 TEST(EntityBuilders, TrimAScaledCircleOnItself) {
   const Ref<st_circle> circle = MakeCircleEntity({1, 0, 0}, kUnitX, kUnitZ, 2, 10);
-  const Ref<st_trimmed_curve> quarter = MakeTrimmedCircle(circle, st_trim::AtParameter(kPi / 2), st_trim::AtParameter(kPi));
+  const Ref<st_trimmed_curve> quarter =
+      MakeTrimmedCircle(circle, st_trim::AtParameter(kPi / 2), st_trim::AtParameter(kPi));
   EXPECT_EQ(quarter->trim_1.point, Zel_Point3D(10, 20, 0));
   EXPECT_EQ(quarter->trim_2.point, Zel_Point3D(-10, 0, 0));
   EXPECT_THAT(MakeTrimmedCircle(circle)->trim_2, FieldsAre(kTwoPi, Zel_Point3D(30, 0, 0), false));

@@ -77,7 +77,8 @@ TEST_P(PartStructureTest, EntersObjectsWithTheirDisplayValuesAndViews) {
               FieldsAre(line.id(), -2, 9, 4, 1));
   EXPECT_THAT(entry->refs, ElementsAre(shown.index()));
   EXPECT_THAT(entry->refs2, ElementsAre(hiding.index()));
-  for (const int32_t missing : {unknown.index(), -1, GetUgObjectCount()}) EXPECT_EQ(FindUgObjectEntry(missing), nullptr);
+  for (const int32_t missing : {unknown.index(), -1, GetUgObjectCount()})
+    EXPECT_EQ(FindUgObjectEntry(missing), nullptr);
 
   EXPECT_FALSE(IsUgDrawingView(shown.index()));
   EXPECT_TRUE(IsUgDrawingView(hiding.index()));
@@ -91,10 +92,11 @@ TEST_P(PartStructureTest, MakesUpADrawingOfAllViewsWhenThePartHasNone) {
   const PartObject& front = AddView("FRONT");
   std::vector<std::string> calls;
   const LoadedPart part(builder_, {.prepare_view_tables = [&] { calls.emplace_back("views"); },
-                                   .load_component_tree = [&] {
-                                     EXPECT_EQ(CurrentPart().type_map_selector, UgClassBlock::Occurrences);
-                                     calls.emplace_back("tree");
-                                   }});
+                                   .load_component_tree =
+                                       [&] {
+                                         EXPECT_EQ(CurrentPart().type_map_selector, UgClassBlock::Occurrences);
+                                         calls.emplace_back("tree");
+                                       }});
   const int32_t drawing = GetUgObjectCount() - 1;
   EXPECT_EQ(CountUgDrawings(), 1u);
   EXPECT_THAT(GetUgDrawingMembers(drawing), ElementsAre(top.index(), front.index()));
@@ -230,9 +232,10 @@ TEST(PartStructure, TellsTheAnnotationsOfOldPartsApartBySubtype) {
     int32_t subtype;
     const char* entered_as;
   };
-  const Case cases[] = {{38, "RM_displayable_entity", 62, "DWG"}, {40, "RM_displayable_entity", 62, "RM_displayable_entity"},
-                        {38, "DIM_base", 7, "DIM_ANG_major"},     {38, "DIM_base", 15, "DIM_base"},
-                        {40, "DIM_base", 7, "DIM_base"},          {40, "DRF_AID", 13, "ANN_CLINE_linear"}};
+  const Case cases[] = {
+      {38, "RM_displayable_entity", 62, "DWG"}, {40, "RM_displayable_entity", 62, "RM_displayable_entity"},
+      {38, "DIM_base", 7, "DIM_ANG_major"},     {38, "DIM_base", 15, "DIM_base"},
+      {40, "DIM_base", 7, "DIM_base"},          {40, "DRF_AID", 13, "ANN_CLINE_linear"}};
   for (const Case& test : cases) {
     PartBuilder builder({.format_code = test.format_code});
     AddPartTables(builder);
@@ -261,8 +264,8 @@ TEST(PartStructure, ReadsLayerCategoriesAndStrokeSymbols) {
 }
 
 TEST(PartStructure, SharesOutDirectoryEntries) {
-  const UgDirectoryEntry directory[] = {{1}, {8, UgSectionType::Solid, 100}, {9, UgSectionType::Solid, 200},
-                                        {8, UgSectionType::Sheet, 300}};
+  const UgDirectoryEntry directory[] = {
+      {1}, {8, UgSectionType::Solid, 100}, {9, UgSectionType::Solid, 200}, {8, UgSectionType::Sheet, 300}};
   UgSolidEntry bodies[] = {{.section_key = 50}, {.section_key = 8}, {.section_key = 8}};
   AssignUgDirectoryEntries(directory, bodies);
   EXPECT_THAT(std::tie(bodies[0].section_key, bodies[0].data_offset), FieldsAre(9, 200));

@@ -26,7 +26,8 @@ class ViewClippingTest : public testing::Test {
   // A square that stands on a corner, which lies 10 from the origin.
   void SetDiamondBoundary() {
     boundary_ = {.boundaryKind = ZEL_TYPE_POLYLINE, .boundaryActive = true, .boundaryRadius = 10};
-    const std::vector<Zel_Point3D>& corners = boundary_.boundaryPolygon = {{10, 0, 0}, {0, 10, 0}, {-10, 0, 0}, {0, -10, 0}};
+    const std::vector<Zel_Point3D>& corners =
+        boundary_.boundaryPolygon = {{10, 0, 0}, {0, 10, 0}, {-10, 0, 0}, {0, -10, 0}};
     for (size_t i = 0; i < 4; ++i) boundary_.boundaryFan.push_back({Zel_Point3D(), corners[i], corners[(i + 1) % 4]});
   }
 
@@ -66,8 +67,10 @@ TEST_F(ViewClippingTest, TestsPointsAgainstTheRectangleUnlessToldNotTo) {
 
 TEST_F(ViewClippingTest, APolygonHoldsItsCentreSpokesAndVerticesButNotItsEdges) {
   SetDiamondBoundary();
-  for (const Zel_Point3D& inside : {Zel_Point3D(), {5, 0, 0}, {10.0005, 0, 3}}) EXPECT_TRUE(IsUgPointInBoundary(inside, boundary_));
-  for (const Zel_Point3D& outside : {Zel_Point3D(5, 5, 0), {6, 6, 0}}) EXPECT_FALSE(IsUgPointInBoundary(outside, boundary_));
+  for (const Zel_Point3D& inside : {Zel_Point3D(), {5, 0, 0}, {10.0005, 0, 3}})
+    EXPECT_TRUE(IsUgPointInBoundary(inside, boundary_));
+  for (const Zel_Point3D& outside : {Zel_Point3D(5, 5, 0), {6, 6, 0}})
+    EXPECT_FALSE(IsUgPointInBoundary(outside, boundary_));
 }
 
 TEST_F(ViewClippingTest, CutsLinesAtEachKindOfOutline) {
@@ -123,7 +126,8 @@ TEST_F(ViewClippingTest, AnArcInsideTheViewIsKeptWholeOnASplineBasis) {
   const double middle = (*piece.trim_1.parameter + *piece.trim_2.parameter) / 2;
   EXPECT_TRUE(st_evaluate_curve(piece, middle)->IsEqual({5, 0, 0}, 1e-3));
   EXPECT_NE(HeldAs<st_circle>(arc->basis_curve), nullptr) << "the caller's curve is left alone";
-  EXPECT_NE(piece.basis_curve->entity->header.name.view(), Clip(arc)[0]->Get<st_trimmed_curve>()->basis_curve->entity->header.name.view());
+  EXPECT_NE(piece.basis_curve->entity->header.name.view(),
+            Clip(arc)[0]->Get<st_trimmed_curve>()->basis_curve->entity->header.name.view());
 }
 
 }  // namespace

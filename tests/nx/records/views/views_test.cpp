@@ -32,7 +32,8 @@ class LayoutTest : public testing::TestWithParam<bool> {
     values.resize(39);
     values[18] = 5;
     values[36] = 2;
-    RecordWriter& out = builder_.Add("LAYOUT_view_cache").Bare().Doubles(values).Count(0).Short(0).Point(0, 0).Count(17);
+    RecordWriter& out =
+        builder_.Add("LAYOUT_view_cache").Bare().Doubles(values).Count(0).Short(0).Point(0, 0).Count(17);
     out.Uint(1u << layer);
     for (int word = 1; word < 17; ++word) out.Uint(0);
     out.Short(0).Ref(view);
@@ -69,7 +70,8 @@ class LayoutTest : public testing::TestWithParam<bool> {
   PartBuilder builder_{{.format_code = 45, .packed = GetParam()}};
 };
 
-INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::Bool(), [](const auto& test) { return test.param ? "packed" : "fixed"; });
+INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "packed" : "fixed"; });
 
 TEST_P(LayoutTest, ThePartShowsTheLayersOfTheCurrentLayoutsViews) {
   const PartObject& first = AddCachedView(3);
