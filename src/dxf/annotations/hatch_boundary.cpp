@@ -76,7 +76,7 @@ std::vector<Zel_Point3D> EllipseArcToPolyline(const st_ellipse& ellipse, const C
   const double sweep = turn_to(end);
 
   polygon.pop_back();  // it repeats the first corner
-  std::ranges::rotate(polygon, std::ranges::min_element(polygon, {}, turn_to));
+  std::rotate(polygon.begin(), std::ranges::min_element(polygon, {}, turn_to), polygon.end());
   std::erase_if(polygon,
                 [&](const Zel_Point3D& corner) { return turn_to(corner) > sweep || corner == start || corner == end; });
   polygon.insert(polygon.begin(), start);
