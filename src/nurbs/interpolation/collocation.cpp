@@ -1,11 +1,26 @@
 // Global B-spline interpolation through banded collocation matrices.
 #include "nurbs/interpolation/collocation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace ostrel {
+namespace {
+
+// Interpolates every row by itself, and gives the result transposed.
+std::optional<PointGrid> SolveRowsIntoColumns(const InterpolationPlan& plan, PointGrid rows) {
+  const auto matrix = BuildCollocationMatrix(plan);
+  if (!matrix) return std::nullopt;
+  PointGrid columns(plan.parameters.size());
+  for (auto& row : rows) {
+    const auto solved = matrix->Solve(std::move(row));
+    if (!solved) return std::nullopt;
+    for (std::size_t i = 0; i < columns.size(); ++i) columns[i].push_back((*solved)[i]);
+  }
+  return columns;
+}
+
+}  // namespace
 
 std::optional<CollocationMatrix> BuildCollocationMatrix(const InterpolationPlan& plan) {
   const bspline::Knots knots{plan.knots, plan.degree};
@@ -70,31 +85,9 @@ std::optional<InterpolatedCurve> InterpolateSamples(const InterpolationPlan& pla
 
 std::optional<PointGrid> InterpolateGrid(const InterpolationPlan& u_plan, const InterpolationPlan& v_plan,
                                          PointGrid samples) {
-  const auto matrix = BuildCollocationMatrix(v_plan);
-  if (!matrix) return std::nullopt;
-  for (auto& row : samples) {
-    auto solved = matrix->Solve(std::move(row));
-    if (!solved) return std::nullopt;
-    row = std::move(*solved);
-  }
-  return InterpolateColumns(u_plan, std::move(samples));
-}
-
-std::optional<PointGrid> InterpolateColumns(const InterpolationPlan& u_plan, PointGrid rows) {
-  const auto matrix = BuildCollocationMatrix(u_plan);
-  if (!matrix || rows.empty()) return std::nullopt;
-  const std::size_t width = rows.front().size();
-  if (std::ranges::any_of(rows, [&](const auto& row) { return row.size() != width; })) return std::nullopt;
-
-  for (std::size_t j = 0; j < width; ++j) {
-    std::vector<Zel_Point3D> column;
-    column.reserve(rows.size());
-    for (const auto& row : rows) column.push_back(row[j]);
-    const auto solved = matrix->Solve(std::move(column));
-    if (!solved) return std::nullopt;
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i][j] = (*solved)[i];
-  }
-  return rows;
+  auto columns = SolveRowsIntoColumns(v_plan, std::move(samples));
+  if (!columns) return std::nullopt;
+  return SolveRowsIntoColumns(u_plan, std::move(*columns));
 }
 
 }  // namespace ostrel

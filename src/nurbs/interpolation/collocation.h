@@ -71,7 +71,4 @@ using PointGrid = std::vector<std::vector<Zel_Point3D>>;
 std::optional<PointGrid> InterpolateGrid(const InterpolationPlan& u_plan, const InterpolationPlan& v_plan,
                                          PointGrid samples);
 
-// The same, but along u only: every column of `rows` is interpolated by itself.
-std::optional<PointGrid> InterpolateColumns(const InterpolationPlan& u_plan, PointGrid rows);
-
 }  // namespace ostrel

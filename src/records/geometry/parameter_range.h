@@ -15,6 +15,8 @@ struct ParameterRange {
   bool operator==(const ParameterRange&) const = default;
 };
 
+inline constexpr ParameterRange kFullTurn{0.0, kTwoPi};
+
 // A rectangle in the parameter space of a surface.
 struct ParameterBox {
   ParameterRange u;

@@ -2,8 +2,10 @@
 // Each gives a new record, or null when the number of control points does not suit the kind and the degree.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "nurbs/interpolation/collocation.h"
 #include "records/surfaces.h"
@@ -47,8 +49,19 @@ bspline::DistinctKnots IntegerKnots(int degree, std::size_t span_count, int inne
 
 // Whether there is a weight for every control point, and one range of knots that suits their number and the degree.
 bool IsWellFormed(const st_b_spline_curve& bspline);
-// Whether the net has points, and rows of one length.
-bool HasRectangularNet(const st_b_spline_surface& surface);
+
+// Whether a grid has that many rows of that many entries, and is not empty.
+template <class T>
+bool IsRectangle(const std::vector<std::vector<T>>& grid, std::size_t rows, std::size_t columns) {
+  return rows > 0 && columns > 0 && grid.size() == rows &&
+         std::ranges::all_of(grid, [columns](const auto& row) { return row.size() == columns; });
+}
+
+// Whether the net is a rectangle, and there is a weight for each of its points.
+inline bool HasWeightedNet(const st_b_spline_surface& surface) {
+  return IsRectangle(surface.control_points_list, surface.u_count(), surface.v_count()) &&
+         IsRectangle(surface.weights_data, surface.u_count(), surface.v_count());
+}
 
 // Whether a weight differs from 1 by more than 1e-10.
 bool st_bspline_is_rational(const st_b_spline_curve& bspline);

@@ -1,8 +1,6 @@
 // Conics as rational B-spline curves with knots: exactly, as rational quadratics, or interpolated by quintics.
 #pragma once
 
-#include <vector>
-
 #include "records/curves.h"
 #include "records/geometry/curves/conics.h"
 #include "records/geometry/parameter_range.h"

@@ -4,21 +4,10 @@
 
 #include "records/curves.h"
 #include "records/geometry/conversion/conic_to_bspline.h"
+#include "records/geometry/conversion/conversion_result.h"
 #include "records/geometry/held.h"
 
 namespace ostrel {
-
-enum class ConversionStatus {
-  Failed = -1,
-  New = 0,  // Without a result for a composite of several segments, a failed offset or a failed ruled surface.
-  Own = 1,  // The result is the input's own record: copy it before changing it.
-};
-
-template <class Bspline>
-struct BsplineConversion {
-  Ref<Bspline> bspline;
-  ConversionStatus status = ConversionStatus::Failed;
-};
 
 // Exact where the curve allows it. A curve that has the form already is given as it is, with one more holder.
 Ref<st_b_spline_curve> st_curve_to_bspline(AnyCurve curve);

@@ -26,6 +26,8 @@ class BsplineEvaluator {
  public:
   explicit BsplineEvaluator(const st_b_spline_curve& curve);
 
+  bool CanEvaluate() const { return !knots_.empty(); }
+
   std::optional<Zel_Point3D> operator()(double t) const;
   std::optional<CurvePointAndDerivative> WithDerivative(double t) const;
 
@@ -43,6 +45,17 @@ class BsplineEvaluator {
 
 // A single evaluation. For more than a few, make a BsplineEvaluator.
 std::optional<CurvePointAndDerivative> st_evaluate_bspline_curve(const st_b_spline_curve& curve, double t);
+
+// The points at those of the parameters at which `point_at`, an evaluator, succeeds.
+template <class Evaluator>
+std::vector<Zel_Point3D> st_bspline_sample_points(const Evaluator& point_at, std::span<const double> parameters) {
+  std::vector<Zel_Point3D> points;
+  points.reserve(parameters.size());
+  for (const double t : parameters) {
+    if (const auto point = point_at(t)) points.push_back(*point);
+  }
+  return points;
+}
 
 struct CurveProjection {
   double parameter = 0.0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "records/geometry/held.h"
 #include "records/geometry/parameter_range.h"
@@ -24,6 +25,9 @@ Ref<st_composite_curve> st_get_outer_boundary_3d(const st_curve_bounded_surface&
 Ref<st_composite_curve> st_get_inner_boundary(const st_curve_bounded_surface& face, std::size_t index);
 Ref<st_composite_curve> st_get_inner_boundary_3d(const st_curve_bounded_surface& face, std::size_t index);
 
+// The curves of all boundaries in parameter space.
+std::vector<Ref<st_curve_select>> ParameterSpaceCurves(const st_curve_bounded_surface& face);
+
 // A new select that shares the curve of an item, which is a curve or a curve select. Null for any other item.
 Ref<st_curve_select> st_select_to_curve_select(const Ref<st_record>& item);
 
@@ -36,6 +40,11 @@ ParameterBox st_uv_box_of_boundaries(const st_curve_bounded_surface& face);
 
 // A segment whose pcurve, which names no surface, shares the B-spline.
 Ref<st_composite_curve_segment> st_make_pcurve_segment(Ref<st_b_spline_curve> bspline);
+
+Ref<st_boundary_curve> MakeBoundary(std::vector<Ref<st_composite_curve_segment>> segments, bool outer);
+
+// The select of the face's rational B-spline surface with knots, also under a rectangular trim; null for another kind.
+Ref<st_surface_select> FindBsplineBasis(const st_curve_bounded_surface& face);
 
 // Makes the surface a rational B-spline with knots, and the rectangle of its knots the face's only boundary.
 // False, and no change, when there is no surface or it does not convert.

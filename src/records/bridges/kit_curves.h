@@ -1,0 +1,20 @@
+// Curve records offset and cut by the NURBS kit. Each result is a new rational B-spline curve with knots, or null.
+#pragma once
+
+#include "records/curves.h"
+
+namespace ostrel {
+
+// The offset of the basis in its exact form, or in its interpolated one.
+Ref<st_b_spline_curve> OffsetCurveEntity(const st_offset_curve& offset);
+Ref<st_b_spline_curve> OffsetCurveEntityAlt(const st_offset_curve& offset);
+
+// The piece of the basis between the trim parameters, in either order.
+Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed);
+
+// Replaces the basis by the B-spline of the trimmed piece. The trims stay.
+void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
+// The same piece as a record of its own, for a basis that is a rational B-spline with knots.
+Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
+
+}  // namespace ostrel
