@@ -76,6 +76,8 @@ void RemapUgViewMemberIds(std::vector<int32_t>& ids) {
   for (int32_t& id : ids) id = FindUgDrawingView(views, ShiftUgReference(id, UgOccurrenceReferenceShift()));
 }
 
+int32_t FindUgObjectIndex(int32_t reference) { return GetUgObjectGlobalIndex(reference); }
+
 int32_t ReadUgObjectFirstRef(int32_t object) {
   std::optional<RecordCursor> in = OpenUgObjectRecord(CurrentPart(), object);
   return in ? ReadUgIntRef(*in) : 0;

@@ -22,6 +22,9 @@ void CollectUgAnnotationAssociations(const UgFieldValueList& fields, int32_t obj
 // Turns references from the occurrence block to the views of the drawings into the indices of those views.
 void RemapUgViewMemberIds(std::vector<int32_t>& ids);
 
+// The object that a reference names; 0 when the part has no entry for it.
+int32_t FindUgObjectIndex(int32_t reference);
+
 // The first integer of an object's record, taken as a reference; 0 for an object without an entry.
 int32_t ReadUgObjectFirstRef(int32_t object);
 

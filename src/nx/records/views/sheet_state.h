@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "parasolid/ug_session.h"
 #include "records/placement.h"
 #include "util/type_code.h"
 
@@ -24,8 +26,22 @@ struct UgViewBoundary {
   std::vector<int32_t> boundaryObjects;                 // The curves of the outline, which are not clipped.
 };
 
+// Where a view lies on the sheet that is made up for a part without one.
+struct UgLayoutPlacement {
+  int32_t objectIndex = 0;
+  double x = 0.0;
+  double y = 0.0;
+  // The first placement is that of the sheet's own view, and alone has these.
+  double sheetHeight = 0.0;
+  double sheetWidth = 0.0;
+  UgUnits unit = UgUnits::Millimetre;
+};
+
 // The part context's `sheet`.
 struct UgSheetState {
+  std::string at_view_name;  // The own view of a made-up sheet; empty for a part that stores its sheets.
+  std::vector<UgLayoutPlacement> layoutPlacements;
+
   std::optional<st_transformation> view_transform;  // From the view to the sheet.
   UgViewBoundary view_boundary;
 };

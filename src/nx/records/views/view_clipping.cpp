@@ -7,6 +7,7 @@
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_checks.h"
+#include "records/annotations.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/bspline_evaluation.h"
 #include "records/geometry/curves/discretisation.h"
@@ -130,6 +131,17 @@ bool IsUgPointInView(const Zel_Point3D& point) {
   if (part.sheet_mode == UgSheetMode::Model || std::exchange(part.view_state, 0) == 1) return true;
   const UgViewBoundary& boundary = part.sheet->view_boundary;
   return boundary.boundaryActive ? IsInBoundaryCircle(point, boundary) : IsUgPointInBox(point, part.viewClipBox);
+}
+
+bool IsCompositeTextInView(st_composite_text* text) {
+  if (text == nullptr) return false;
+  for (size_t i = 0; i < text->collected_text.size(); ++i) {
+    Zel_Point3D* position = GetItemLeafWord(*text, i);
+    if (position == nullptr) continue;
+    if (!IsUgPointInView(*position)) return false;
+    position->z = 0.0;
+  }
+  return true;
 }
 
 bool IsUgPointInBox(const Zel_Point3D& point, const UgClipBox& box) {
