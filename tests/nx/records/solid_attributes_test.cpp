@@ -19,8 +19,8 @@ class SolidAttributes : public testing::Test {
  protected:
   SolidAttributes() {
     FreeUgUserColours();
-    AddUgUserColour(-2, {20, 0, 0, 200});
-    AddUgUserColour(-3, {30, 0, 0, 200});
+    AddUgUserColour(2, {20, 0, 0, 200});
+    AddUgUserColour(3, {30, 0, 0, 200});
     part_->colourCount = 60;
     part_->section_table = {
         {.key = 7, .object_index = 1, .colour = 2, .layer = 4, .name = "BODY", .colour_byte = kUgNoTranslucency}};
