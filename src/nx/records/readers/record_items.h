@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "nx/partfile/record_cursor.h"
@@ -25,6 +27,14 @@ constexpr bool IsUgAbsentShort(int32_t value) { return (value & 0xffff) == 0xfff
 
 // A reference in the integer coding. That coding has no null value: every one-byte form is relative.
 inline int32_t ReadUgIntRef(RecordCursor& in) { return in.Absolute(in.Int()); }
+
+// The same in the long reference coding.
+inline int32_t ReadUgLongRef(RecordCursor& in) { return in.Absolute(in.Ref()); }
+
+// A reference from the file, raised by a count of objects. It wraps around in place of overflowing.
+constexpr int32_t ShiftUgRef(int32_t object, int32_t count) {
+  return static_cast<int32_t>(static_cast<uint32_t>(object) + static_cast<uint32_t>(count));
+}
 
 // A reference from the occurrence block. The long packed forms count from the end of that block.
 int32_t ReadUgRelativeRef(RecordCursor& in, int32_t directory_object_count);
@@ -43,14 +53,15 @@ void SkipUgWords(RecordCursor& in, size_t count);
 void SkipUgFloats(RecordCursor& in, size_t count);
 std::vector<double> ReadUgFloats(RecordCursor& in, size_t count);
 
-// A stored count, fit to loop by. Each element takes at least a byte.
-size_t CheckUgCount(RecordCursor& in, int32_t stored);
+// A stored count, fit to allocate and loop by.
+size_t CheckUgCount(RecordCursor& in, int32_t stored, size_t element_size = 1);
 
-// `stored_count` elements, each read by `read`.
+// `stored_count` numbers, each read by a function that takes the cursor or by a member of the cursor.
 template <typename Read>
 auto ReadUgList(RecordCursor& in, int32_t stored_count, Read read) {
-  std::vector<decltype(read(in))> list(CheckUgCount(in, stored_count));
-  for (auto& element : list) element = read(in);
+  using Element = std::invoke_result_t<Read, RecordCursor&>;
+  std::vector<Element> list(CheckUgCount(in, stored_count, in.packed() ? 1 : sizeof(Element)));
+  for (Element& element : list) element = std::invoke(read, in);
   return list;
 }
 
@@ -60,8 +71,14 @@ std::vector<int32_t> ReadUgIntRefList(RecordCursor& in);
 // An unsigned count and that many object references.
 std::vector<int32_t> ReadUgRefList(RecordCursor& in);
 
+// A count and that many references, all in the long reference coding.
+std::vector<int32_t> ReadUgLongRefList(RecordCursor& in);
+
 // `stored_length` bytes, as a text that ends at the first zero.
 std::string ReadUgText(RecordCursor& in, int32_t stored_length);
+
+// A flag byte and, unless it is 0, a length and the text.
+std::string ReadUgFlaggedText(RecordCursor& in);
 
 // A tag byte, and behind the given tag an integer length and the text. Any other tag stands for no text.
 inline constexpr uint8_t kUgStringTag = 3;
