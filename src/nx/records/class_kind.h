@@ -2,11 +2,14 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "nx/partfile/object_kind.h"
 
 namespace ostrel {
+
+inline constexpr size_t kObjectKindCount = static_cast<size_t>(ObjectKind::SOLID_edge) + 1;
 
 // The kind under which the object table lists a class; UNKNOWN for a name that is not a legacy class name.
 ObjectKind GetUgClassKind(std::string_view class_name);

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "nx/partfile/field_values.h"
 
 namespace ostrel {
+
+struct UgObjectRecord;
 
 struct UgTextRun {
   // Values of `layoutWord`.
@@ -44,5 +49,16 @@ struct UgTextRun {
 
   bool operator==(const UgTextRun&) const = default;
 };
+
+// The runs that the fields of an object describe, with their colours not yet resolved.
+std::vector<UgTextRun> BuildUgTextRuns(const UgFieldValueList& fields, int32_t object);
+
+// The `layoutWord` and the `justification` of a run, which both come from its stored type.
+int32_t MapUgTextRunType(int32_t stored);
+int32_t MapUgTextRunCode(int32_t stored);
+
+// Bring the sizes of runs to the scale of the view being converted; no change outside a view.
+void ScaleUgTextRunByView(UgTextRun& run);
+void ScaleUgTextRuns(UgObjectRecord& record);
 
 }  // namespace ostrel

@@ -1,5 +1,5 @@
 // The readers of single NX classes, named for the class. Each walks a record of the current part from the cursor and
-// keeps the few values that converters use. object_plan.cpp says where in its record each one starts.
+// keeps the few values that converters use. dispatch/object_plan.cpp says where in its record each one starts.
 
 #pragma once
 
@@ -18,6 +18,8 @@ void Read_ANNOT_leader_ref(RecordCursor& in, UgObjectRecord& record);
 void Read_ANNOT_symbol_data_reference(RecordCursor& in, UgObjectRecord& record);
 void Read_ANNOT_text_data_reference(RecordCursor& in, UgObjectRecord& record);
 void Read_ANNOT_label(RecordCursor& in, UgObjectRecord& record);
+// What every drafting annotation stores behind its display block: its leaders (in NX 5 only) and its point.
+void ReadUgAnnotationAnchor(RecordCursor& in, UgObjectRecord& record);
 
 // texts.cpp
 void Read_ANN_TEXT(RecordCursor& in, UgObjectRecord& record);

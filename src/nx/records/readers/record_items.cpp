@@ -74,7 +74,7 @@ std::string ReadUgString(RecordCursor& in) {
     if (!in.AtEnd() && length <= in.end() - in.position()) in.Skip(length);
     return {};
   }
-  std::string text = in.Bytes(length);
+  std::string text = in.RawText(length);
   if (text.ends_with('\0')) text.back() = ' ';
   return text.substr(0, text.find('\0'));
 }

@@ -56,7 +56,8 @@ std::optional<FrameRow> ReadUgFcfRow(RecordCursor& in, bool other_unit) {
   SkipTwoByteFields(in, GetUgClassNameByNumber(zone_class) == "TOL_cylindrical_zone" ? 2 : 1);
   row.datums = in.ObjectRef();
 
-  row.decimals = static_cast<int16_t>(other_unit ? static_cast<int16_t>(other_decimals) + kUgTrimmedDecimals : decimals);
+  row.decimals =
+      static_cast<int16_t>(other_unit ? static_cast<int16_t>(other_decimals) + kUgTrimmedDecimals : decimals);
   if (other_unit) {
     std::swap(row.values[0], row.values[1]);
     std::swap(row.values[2], row.values[3]);

@@ -1,6 +1,5 @@
 // The annotations that show a tolerance feature: its dimensions, datum symbols and targets.
 
-#include <algorithm>
 #include <utility>
 
 #include "nx/partfile/part_context.h"
@@ -9,7 +8,7 @@
 #include "nx/records/readers/pmi/pmi_readers.h"
 #include "nx/records/readers/record_items.h"
 #include "nx/records/tables/object_table.h"
-#include "nx/records/views/annotation_point.h"
+#include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
 namespace {
@@ -23,9 +22,7 @@ void SetHeaderReferencesAside(int32_t object, UgObjectRecord& record) {
   record.labelValue1 = 0;
 }
 
-void SetTargetPoints(std::vector<int32_t> points, UgObjectRecord& record) {
-  record.objectArrays = {points, points};
-}
+void SetTargetPoints(std::vector<int32_t> points, UgObjectRecord& record) { record.objectArrays = {points, points}; }
 
 void ReadIdentifier(RecordCursor& in, UgObjectRecord& record) {
   record.linkedRef = ReadUgIntRef(in);
