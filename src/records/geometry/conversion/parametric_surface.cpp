@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "ci/numerics/power_basis.h"
 #include "records/geometry/conversion/bspline_forms.h"

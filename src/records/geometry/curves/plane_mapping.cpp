@@ -60,6 +60,7 @@ bool st_swap_curve_xy(MutableCurve curve) {
     position = {position.location, position.ref_direction, -position.axis};
     SwapXy(position.location);
     SwapXy(position.ref_direction);
+    SwapXy(position.axis);
     return true;
   }
   if (auto* trimmed = curve.Get<st_trimmed_curve>()) {
