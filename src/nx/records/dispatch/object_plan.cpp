@@ -67,7 +67,7 @@ void TakeLayoutPair(ObjectReading& reading) {
 // The plans of all classes for one coding.
 class PlanTable {
  public:
-  explicit constexpr PlanTable(bool packed) : packed_(packed) {
+  explicit PlanTable(bool packed) : packed_(packed) {
     AddRecordsWithoutFields();
     AddRecordsWithoutDisplay();
     AddAnnotations();
@@ -83,17 +83,17 @@ class PlanTable {
   using Kinds = std::initializer_list<ObjectKind>;
 
   template <typename Value>
-  constexpr void Set(Value ObjectPlan::*member, std::type_identity_t<Value> value, Kinds kinds) {
+  void Set(Value ObjectPlan::*member, std::type_identity_t<Value> value, Kinds kinds) {
     for (const ObjectKind kind : kinds) plans_[static_cast<size_t>(kind)].*member = value;
   }
-  constexpr void Whole(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::whole, step, kinds); }
-  constexpr void BehindFields(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::behind_fields, step, kinds); }
-  constexpr void Body(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::body, step, kinds); }
-  constexpr void Details(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::details, step, kinds); }
-  constexpr void Overrides(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::overrides, step, kinds); }
-  constexpr void Tail(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::tail, step, kinds); }
+  void Whole(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::whole, step, kinds); }
+  void BehindFields(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::behind_fields, step, kinds); }
+  void Body(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::body, step, kinds); }
+  void Details(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::details, step, kinds); }
+  void Overrides(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::overrides, step, kinds); }
+  void Tail(ObjectPlan::Step step, Kinds kinds) { Set(&ObjectPlan::tail, step, kinds); }
 
-  constexpr void AddRecordsWithoutFields() {
+  void AddRecordsWithoutFields() {
     Whole(Run<Read_Annot_AnnotationPoint>, {Annot_AnnotationPoint});
     Whole(Run<Read_Annot_Association>, {Annot_Association});
     Whole(Run<Read_Annot_LeaderAssociativity>, {Annot_LeaderAssociativity});
@@ -121,7 +121,7 @@ class PlanTable {
   }
 
   // Their own steps read what stands in the place of the display block.
-  constexpr void AddRecordsWithoutDisplay() {
+  void AddRecordsWithoutDisplay() {
     Set(&ObjectPlan::has_display_block, false,
         {TABNOT_cell, TABNOT_ss_cell, TABNOT_shadow_cell, PLIST_cell, PMTEXT, SX_cut_segment, SCALAR,
          ATTR_reference_definition, LAYOUT_base, LAYOUT_canned, ES_base_parameter, ACOM_parameter,
@@ -132,7 +132,7 @@ class PlanTable {
     if (!packed_) Set(&ObjectPlan::has_display_block, false, {ES_material_type, ES_texture_type});
   }
 
-  constexpr void AddAnnotations() {
+  void AddAnnotations() {
     const Kinds id_symbols{ANN_IDSYM,
                            ANN_IDSYM_circle,
                            ANN_IDSYM_divided_circle,
@@ -174,7 +174,7 @@ class PlanTable {
     Tail(TakeSymbolFileName, {SBF});
   }
 
-  constexpr void AddTables() {
+  void AddTables() {
     Body(Run<Read_TABNOT_entity>, {TABNOT_entity});
     Body(Run<Read_TABNOT_section>, {TABNOT_section});
     Body(Run<ReadUgTableRowOrColumn>,
@@ -184,7 +184,7 @@ class PlanTable {
     Set(&ObjectPlan::has_leading_pair, !packed_, {PLIST_row});
   }
 
-  constexpr void AddPmi() {
+  void AddPmi() {
     Whole(Run<Read_TOL_FEAT_subfeature_tol>, {TOL_FEAT_subfeature_tol});
     Whole(Run<Read_TOL_FEAT_datum>, {TOL_FEAT_datum});
     Whole(Run<Read_TOL_FEAT_multiple_reference>, {TOL_FEAT_multiple_reference});
@@ -214,7 +214,7 @@ class PlanTable {
     Tail(Run<Read_PMILW_DIM_chain>, {PMILW_DIM_chain, PMILW_DIM_baseline});
   }
 
-  constexpr void AddSpecificationSymbols() {
+  void AddSpecificationSymbols() {
     Whole(Run<Read_SMSP_PD>, {SMSP_PD});
     Whole(Run<Read_SMSP_GEOM>, {SMSP_GEOM});
     Whole(Run<Read_SMSP_ATT_lw>, {SMSP_ATT_lw});
@@ -236,7 +236,7 @@ class PlanTable {
     Tail(Run<Read_SMSP_VAL_number>, {SMSP_VAL_number});
   }
 
-  constexpr void AddViewsAndModel() {
+  void AddViewsAndModel() {
     Body(Run<Read_VIEW_base>, {VIEW_base});
     Body(Run<Read_SX_stepped_line>, {SX_stepped_line});
     Body(Run<Read_SX_cut_segment>, {SX_cut_segment});
@@ -267,12 +267,12 @@ class PlanTable {
   std::array<ObjectPlan, kObjectKindCount> plans_{};
 };
 
-constexpr PlanTable kPackedPlans(true);
-constexpr PlanTable kFixedPlans(false);
-
 }  // namespace
 
 const ObjectPlan& FindObjectPlan(ObjectKind class_kind, bool packed) {
+  // Not constexpr: g++ 12 gets the defaults of the plans wrong when it builds the tables.
+  static const PlanTable kPackedPlans(true);
+  static const PlanTable kFixedPlans(false);
   return (packed ? kPackedPlans : kFixedPlans)[class_kind];
 }
 
