@@ -40,15 +40,16 @@ inline void AddColourTable(PartBuilder& part) {
 }
 
 inline void AddParameters(PartBuilder& part, const PartSettings& settings = {}) {
-  std::vector<int32_t> values(51);
+  std::vector<int32_t> values(90);
   values[49] = static_cast<int32_t>(settings.units);
   values[50] = settings.work_layer;
   part.Add("ES_base_parameter").Ints(field_key::kIntegers, values).Display({.type = 53, .subtype = 20});
 
-  std::vector<int32_t> selectable_then_visible(257, 1);
-  for (const int32_t layer : settings.hidden_layers) selectable_then_visible.at(static_cast<size_t>(layer)) = 0;
-  selectable_then_visible.resize(514);
-  part.Add("ES_base_parameter").Ints(field_key::kIntegers, selectable_then_visible).Display({.type = 53, .subtype = 1});
+  // Three masks of 17 words; the first is that of the selectable layers.
+  std::vector<int32_t> masks(17, -1);
+  for (const int32_t layer : settings.hidden_layers) masks.at(static_cast<size_t>(layer / 32)) &= ~(1 << layer % 32);
+  masks.resize(51);
+  part.Add("ES_base_parameter").Ints(field_key::kIntegers, masks).Display({.type = 53, .subtype = 1});
 }
 
 // The objects without which the structure of a part cannot be read.

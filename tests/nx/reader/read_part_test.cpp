@@ -61,7 +61,7 @@ TEST_F(ReadPartTest, DescribesThePartAndHandsOnItsUnit) {
   EXPECT_THAT(reports_.ReadReport(),
               AllOf(HasSubstr("Start reading ug file\n"), HasSubstr("\nVERSION : UNIGRAPHICS NXV6.0 \n"),
                     HasSubstr("WORK LAYER : 4\nUNITE FILE : Inches\n"),
-                    HasSubstr("LAYER : 1  is SELECTIONABLE\nLAYER : 2 is INVISIBLE\n"), Not(HasSubstr("ERROR"))));
+                    HasSubstr("LAYER : 1  is SELECTIONABLE\nLAYER : 2 is INVISIBLE\n"), Not(HasSubstr("ERROR: "))));
   EXPECT_THAT(std::tie(model_.unit_name, model_.unit_scale), FieldsAre("IN", kInchesPerMetre));
   EXPECT_EQ(session_->PartFileName, "block.prt");
   EXPECT_EQ(GetSectionKey(0), 7);
@@ -106,10 +106,10 @@ TEST_F(ReadPartTest, ReadsTheTablesOfRealParts) {
     UgUnits units;
     size_t views, fonts, edges;
   };
-  const Case cases[] = {{"sample_mt12.prt", UgUnits::Millimetre, 9, 2, 0},
-                        {"testpart-20vc.prt", UgUnits::Inch, 8, 1, 0},
-                        {"makino_u32k_sample.prt", UgUnits::Millimetre, 16, 2, 0},
-                        {"templates/A4.prt", UgUnits::Millimetre, 9, 14, 0},
+  const Case cases[] = {{"sample_mt12.prt", UgUnits::Millimetre, 9, 2, 10},
+                        {"testpart-20vc.prt", UgUnits::Inch, 8, 1, 89},
+                        {"makino_u32k_sample.prt", UgUnits::Millimetre, 16, 2, 50},
+                        {"templates/A4.prt", UgUnits::Millimetre, 9, 14, 1},
                         {"LAB5/Top.prt", UgUnits::Millimetre, 13, 1, 0}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "nx/records/class_kind.h"
+#include "nx/records/readers/record_items.h"
 #include "nx/records/structure/object_entries.h"
 #include "nx/records/tables/class_records.h"
 #include "nx/records/tables/extra_objects.h"
@@ -11,6 +12,7 @@
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/part_tables.h"
 #include "nx/records/views/sheet_state.h"
+#include "util/scoped.h"
 
 namespace ostrel {
 namespace {
@@ -30,7 +32,7 @@ void ScanBlock(UgPartContext& part, UgClassBlock block, UgObjectList& list) {
   const UgClassTable& table = GetUgClassTable(part, block);
   SelectUgPartTable(part, block);
   for (const UgClassDef& definition : table.classes) {
-    part.current_table_kind = GetUgClassKind(definition.name);
+    const ScopedValue kind(part.current_table_kind, GetUgClassKind(definition.name));
     if (HasEntries(block, part.current_table_kind)) ReadUgPartTables(part, table, definition, list);
   }
   SelectUgPartTable(part, UgClassBlock::Main);
@@ -41,10 +43,10 @@ void ShiftPackedReferences(UgPartContext& part) {
   UgObjectTables& objects = *part.objects;
   for (const int32_t object : ListUgObjectsOfKind(ObjectKind::SOLVIEW)) {
     std::vector<int32_t>& view_and_body = FindUgObjectEntry(object)->refs;
-    if (view_and_body.size() == 2) view_and_body[1] = ShiftUgReference(view_and_body[1], GetUgObjectCount());
+    if (view_and_body.size() == 2) view_and_body[1] = ShiftUgRef(view_and_body[1], GetUgObjectCount());
   }
   for (UgEdgeReference& link : part.tables->link_table) {
-    link.extra_object = ShiftUgReference(link.extra_object, static_cast<int32_t>(objects.model_list.size()));
+    link.extra_object = ShiftUgRef(link.extra_object, static_cast<int32_t>(objects.model_list.size()));
   }
 }
 

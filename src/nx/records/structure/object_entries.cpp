@@ -8,6 +8,7 @@
 #include "nx/partfile/display_header.h"
 #include "nx/records/class_kind.h"
 #include "nx/records/field_keys.h"
+#include "nx/records/readers/record_items.h"
 #include "nx/records/record_colours.h"
 #include "nx/records/tables/attached_blocks.h"
 #include "nx/records/tables/class_records.h"
@@ -22,11 +23,30 @@ namespace {
 using enum ObjectKind;
 
 // The classes whose records do not open with fields, or whose fields say nothing that an entry holds.
-constexpr ObjectKind kKindsWithoutFields[] = {
-    OM_root_object, ASSOC_annotation_point, UNIT_measures_table, UNIT_measure, UNIT_type, ASSOC_view_mapped_point,
-    SYMBOL_table, SYMBOL_master, ANNOT_label_table, EDGE_REFERENCE, KEYWORD, LAYOUT_view_cache, LAYOUT_base,
-    LAYOUT_canned, TOL_FEAT_subfeature_name, ANNOT_label, TOL_FEAT_subfeature_tol, ANN_SYMBOL, LAYOUT_layout_cache,
-    SMSP_GEOM, SMSP_PD, SMSP_ATT_lw, TRANSFORM, TOL_FEAT_feature_keywords};
+constexpr ObjectKind kKindsWithoutFields[] = {OM_root_object,
+                                              ASSOC_annotation_point,
+                                              UNIT_measures_table,
+                                              UNIT_measure,
+                                              UNIT_type,
+                                              ASSOC_view_mapped_point,
+                                              SYMBOL_table,
+                                              SYMBOL_master,
+                                              ANNOT_label_table,
+                                              EDGE_REFERENCE,
+                                              KEYWORD,
+                                              LAYOUT_view_cache,
+                                              LAYOUT_base,
+                                              LAYOUT_canned,
+                                              TOL_FEAT_subfeature_name,
+                                              ANNOT_label,
+                                              TOL_FEAT_subfeature_tol,
+                                              ANN_SYMBOL,
+                                              LAYOUT_layout_cache,
+                                              SMSP_GEOM,
+                                              SMSP_PD,
+                                              SMSP_ATT_lw,
+                                              TRANSFORM,
+                                              TOL_FEAT_feature_keywords};
 
 // Older parts have one class for a family of annotations, and tell its members apart by a number.
 struct NumberedKind {
@@ -37,14 +57,15 @@ struct NumberedKind {
 constexpr NumberedKind kDisplayableKinds[] = {{62, DWG}, {15, GROUP}};
 constexpr NumberedKind kDraftingAidKinds[] = {
     {6, ANN_XHATCH}, {13, ANN_CLINE_linear}, {20, ANN_CLINE_sym}, {19, ANN_CLINE_cyl}};
-constexpr NumberedKind kDimensionKinds[] = {
-    {1, DIM_HORIZ},  {2, DIM_VERT}, {3, DIM_PARA},  {4, DIM_CYL},   {5, DIM_PERP},    {6, DIM_ANG_minor}, {7, DIM_ANG_major},
-    {8, DIM_ARCLEN}, {9, DIM_RAD},  {10, DIM_DIAM}, {11, DIM_HOLE}, {12, DIM_CONCIR}, {13, DIM_ORDH},     {14, DIM_ORDV}};
-constexpr NumberedKind kIdSymbolKinds[] = {
-    {7, ANN_IDSYM_circle},           {8, ANN_IDSYM_divided_circle}, {9, ANN_IDSYM_square},
-    {10, ANN_IDSYM_divided_square},  {11, ANN_IDSYM_hexagon},       {12, ANN_IDSYM_divided_hexagon},
-    {13, ANN_IDSYM_triangle_up},     {14, ANN_IDSYM_triangle_down}, {15, ANN_IDSYM_quadrant_circle},
-    {16, ANN_IDSYM_rounded_box}};
+constexpr NumberedKind kDimensionKinds[] = {{1, DIM_HORIZ}, {2, DIM_VERT},      {3, DIM_PARA},      {4, DIM_CYL},
+                                            {5, DIM_PERP},  {6, DIM_ANG_minor}, {7, DIM_ANG_major}, {8, DIM_ARCLEN},
+                                            {9, DIM_RAD},   {10, DIM_DIAM},     {11, DIM_HOLE},     {12, DIM_CONCIR},
+                                            {13, DIM_ORDH}, {14, DIM_ORDV}};
+constexpr NumberedKind kIdSymbolKinds[] = {{7, ANN_IDSYM_circle},           {8, ANN_IDSYM_divided_circle},
+                                           {9, ANN_IDSYM_square},           {10, ANN_IDSYM_divided_square},
+                                           {11, ANN_IDSYM_hexagon},         {12, ANN_IDSYM_divided_hexagon},
+                                           {13, ANN_IDSYM_triangle_up},     {14, ANN_IDSYM_triangle_down},
+                                           {15, ANN_IDSYM_quadrant_circle}, {16, ANN_IDSYM_rounded_box}};
 
 void RefineKind(UgObjectEntry& entry, std::span<const NumberedKind> kinds, int32_t number) {
   const auto found = std::ranges::find(kinds, number, &NumberedKind::number);
@@ -97,7 +118,7 @@ void StoreReferences(UgObjectEntry& entry, const UgFieldValueList& fields) {
   entry.refSets = GetUgFieldRefs(fields, field_key::kReferenceSets, object);
   entry.refs = GetUgFieldRefs(fields, field_key::kOwningView, object);
   for (const int32_t occurrence : GetUgFieldRefs(fields, field_key::kOwningOccurrences, object)) {
-    entry.refs.push_back(ShiftUgReference(occurrence, UgOccurrenceReferenceShift()));
+    entry.refs.push_back(ShiftUgRef(occurrence, UgOccurrenceReferenceShift()));
   }
   entry.refs2 = GetUgFieldRefs(fields, field_key::kOtherHidingViews, object);
   std::ranges::copy(GetUgFieldRefs(fields, field_key::kHidingViews, object), std::back_inserter(entry.refs2));
@@ -196,8 +217,8 @@ void ReadUgPartTables(UgPartContext& part, const UgClassTable& table, const UgCl
                       UgObjectList& list) {
   const ObjectKind kind = GetUgClassKind(definition.name);
   FillUgKindEntries(part, table, definition, kind, list);
-  const std::span entries =
-      std::span(list).subspan(static_cast<size_t>(definition.first_object), static_cast<size_t>(definition.object_count));
+  const std::span entries = std::span(list).subspan(static_cast<size_t>(definition.first_object),
+                                                    static_cast<size_t>(definition.object_count));
 
   if (kind == LAYOUT_view_cache) ReadUgViewCaches(part, table, definition);
   if (kind == LAYER_category || kind == RM_entity) ReadUgLayerCategories(part, kind, entries);

@@ -9,6 +9,7 @@
 #include "nx/records/tables/named_values.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/part_tables.h"
+#include "util/scoped.h"
 
 namespace ostrel {
 namespace {
@@ -45,7 +46,11 @@ void ReadUntypedObjects(UgPartContext& part, std::span<const std::unique_ptr<UgO
     const UgFieldValueList fields = ReadUgRecord(part, in).fields;
     const int32_t type = place == 0 ? kCategoryType : in.Short();
     if (type == kCategoryType) AttachCategory(*entries[place], fields);
-    if (type == kSymbolFontType) part.tables->note_table.push_back(ReadUgSymbolFont(fields));
+    if (type == kSymbolFontType) {
+      // Decoded anew, so that strokes are never taken for layer masks.
+      const ScopedValue kind(part.current_table_kind, ObjectKind::SBF);
+      part.tables->note_table.push_back(ReadUgSymbolFont(DecodeUgRecordAt(part, OpenRecord(part, *entries[place]))));
+    }
   }
 }
 

@@ -34,9 +34,4 @@ bool ReadUgTypedRecordHead(const UgPartContext& part, RecordCursor& in, UgObject
 // The first integer of a field as a reference held by `object`; 0 when the field is missing.
 int32_t GetUgFieldRef(const UgFieldValueList& fields, UgFieldKey key, int32_t object);
 
-// A reference from the file, moved to another range of object numbers. The sum wraps, as the file's own would.
-constexpr int32_t ShiftUgReference(int32_t reference, int32_t shift) {
-  return static_cast<int32_t>(static_cast<uint32_t>(reference) + static_cast<uint32_t>(shift));
-}
-
 }  // namespace ostrel

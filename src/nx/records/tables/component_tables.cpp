@@ -1,4 +1,5 @@
 #include "nx/records/tables/component_tables.h"
+#include "nx/records/readers/record_items.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,8 +71,8 @@ void ReadOccurrenceTail(RecordCursor& in, UgComponentInstance& occurrence, const
   const int32_t shift = UgOccurrenceReferenceShift();
   occurrence.bodyRef = in.Absolute(in.Ref());
   occurrence.ownerRef = in.Ref();
-  occurrence.occurrenceRef = ShiftUgReference(in.Int(), shift);
-  for (UgViewEdit& edit : occurrence.items) edit.view = FindUgDrawingView(views, ShiftUgReference(edit.view, shift));
+  occurrence.occurrenceRef = ShiftUgRef(in.Int(), shift);
+  for (UgViewEdit& edit : occurrence.items) edit.view = FindUgDrawingView(views, ShiftUgRef(edit.view, shift));
   for (int32_t& view : occurrence.refs) view = FindUgDrawingView(views, view);
 }
 

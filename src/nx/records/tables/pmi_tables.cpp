@@ -1,4 +1,5 @@
 #include "nx/records/tables/pmi_tables.h"
+#include "nx/records/readers/record_items.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -85,7 +86,7 @@ void NumberUgDatums(UgPartContext& part) {
   int32_t number = ReadUgObject(specifications.front()).targetRef;
   const auto give_number = [&number](int32_t object) {
     AppendUgNumberedObject(number, object);
-    number = ShiftUgReference(number, 1);
+    number = ShiftUgRef(number, 1);
   };
 
   BuildUgDatumTable(part);

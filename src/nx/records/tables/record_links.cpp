@@ -73,7 +73,7 @@ void CollectUgAnnotationAssociations(const UgFieldValueList& fields, int32_t obj
 void RemapUgViewMemberIds(std::vector<int32_t>& ids) {
   if (CurrentOptions().ug.read_2d == 1) return;
   const UgViewsByExtraObject& views = CurrentPart().components->drawing_views;
-  for (int32_t& id : ids) id = FindUgDrawingView(views, ShiftUgReference(id, UgOccurrenceReferenceShift()));
+  for (int32_t& id : ids) id = FindUgDrawingView(views, ShiftUgRef(id, UgOccurrenceReferenceShift()));
 }
 
 int32_t FindUgObjectIndex(int32_t reference) { return GetUgObjectGlobalIndex(reference); }

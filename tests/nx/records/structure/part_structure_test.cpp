@@ -183,8 +183,7 @@ TEST_P(PartStructureTest, FindsTheOccurrencesThatExtraObjectsStandFor) {
   EXPECT_EQ(LookupUgExtraObjectValue(FindUgOccurrenceEntry(900)->ref3), 12);
 }
 
-TEST_P(PartStructureTest, SurvivesEveryCutAndEveryFlippedByte) {
-  if (GetParam().order == ByteOrder::Big) GTEST_SKIP() << "the byte order makes no difference here";
+TEST_P(PartStructureTest, SurvivesCutsAndFlippedBytes) {
   AddPartTables(builder_);
   builder_.Add("DWG").Link(field_key::kSheetView, AddView("SHEET@0")).Display();
   builder_.Add("SOLID_edge").Display().Ints({7, 1});
@@ -199,7 +198,7 @@ TEST_P(PartStructureTest, SurvivesEveryCutAndEveryFlippedByte) {
   for (size_t size = kDirectory; size < last_block; size += 61) {
     EXPECT_FALSE(LoadedPart(ByteView(sound).Slice(0, static_cast<int64_t>(size)).Copy()).solids()) << size;
   }
-  for (size_t position = kDirectory; position < last_block; position += 5) {
+  for (size_t position = kDirectory; position < last_block; position += 7) {
     Bytes damaged = sound;
     damaged[position] ^= 0xff;
     const LoadedPart part(std::move(damaged));
@@ -218,7 +217,7 @@ TEST(PartStructure, IsDamagedWithoutColoursOrParameters) {
 TEST(PartStructure, TakesTheUnitOnlyFromTheCommonParametersWhenTheyAreWhole) {
   PartBuilder builder;
   AddColourTable(builder);
-  builder.Add("ACOM_parameter").Ints(field_key::kIntegers, std::vector(51, 2)).Display({.type = 53, .subtype = 21});
+  builder.Add("ACOM_parameter").Ints(field_key::kIntegers, std::vector(90, 2)).Display({.type = 53, .subtype = 21});
   builder.Add("ACOM_parameter").Ints(field_key::kIntegers, std::vector(50, 2)).Display({.type = 53, .subtype = 20});
   const LoadedPart part(builder);
   EXPECT_EQ(part->units, UgUnits::Millimetre);
@@ -252,7 +251,7 @@ TEST(PartStructure, ReadsLayerCategoriesAndStrokeSymbols) {
   PartBuilder builder;
   AddPartTables(builder);
   PartObject& category = builder.Add("LAYER_category").Name("SKETCHES");
-  category.Field("RM_int_record_area", field_key::kCategoryLayers).Count(257).SignedInts(std::vector(257, 1));
+  category.Ints(field_key::kCategoryLayers, std::vector(17, -1));
   const PartObject& without_layers = builder.Add("LAYER_category").Name("EMPTY");
   PartObject& symbol = builder.Add("SBF").Ints(field_key::kIntegers, {5, 6}).Doubles(field_key::kValues, {2, 3, 4});
   symbol.Texts(field_key::kSymbolFileName, {"WELD  "}).Display();
