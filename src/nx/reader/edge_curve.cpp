@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/pk/topology.h"
+#include "nx/records/conic_axes.h"
 #include "parasolid/curve_conversion.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/reversal.h"
@@ -36,9 +37,8 @@ bool AreTrimsCoincident(const st_trimmed_curve& trimmed) {
 Zel_Vector3D ComputeUgConicRefDirection(const Zel_Vector3D& normal, double turns) {
   // How near to the y axis NX takes a normal to be along it is a guess that fits every file that we have.
   constexpr double kAlongY = 0.999;
-  Zel_Vector3D start = Normalized(std::abs(normal.y) >= kAlongY ? normal.Cross(kUnitX) : kUnitY.Cross(normal));
-  if (std::isfinite(turns)) start.Rotate(normal, -kTwoPi * std::fmod(turns, 1.0));
-  return start;
+  const Zel_Vector3D start = Normalized(std::abs(normal.y) >= kAlongY ? normal.Cross(kUnitX) : kUnitY.Cross(normal));
+  return std::isfinite(turns) ? RotateAboutAxis(normal, start, -kTwoPi * std::fmod(turns, 1.0)) : start;
 }
 
 bool ResolveUgEdgeCurve(UgComponentInstance& reference, PK_ENTITY_t edge, std::int32_t layer) {
