@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "nx/drawings/layout_view.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
 #include "nx/reader/edge_references.h"
@@ -25,7 +26,8 @@ void ReportUnreadable(const UgPartContext& part, const std::string& what) {
 void ReadSectionsAndStructure(UgPartContext& part) {
   UgStructureReaders readers;
   readers.read_structure = [&part] {
-    std::optional<UgSolidLists> solids = ReadUgPartStructure(part);
+    std::optional<UgSolidLists> solids =
+        ReadUgPartStructure(part, {.prepare_view_tables = [&part] { PrepareUgViewTables(part); }});
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());
   };

@@ -102,6 +102,11 @@ void BuildUgComponentInstanceTable(UgPartContext& part) {
   };
   ReadUgComponentInstances(part, UgClassBlock::Occurrences, "OCC_entity_occurrence", read_tail);
   ReadUgComponentInstances(part, UgClassBlock::Occurrences, "OCC_shadow_entity_occ", read_tail);
+
+  UgComponentTables& tables = *part.components;
+  for (size_t i = 0; i < tables.edge_ref_table.size(); ++i) {
+    tables.edges_by_body[tables.edge_ref_table[i].bodyRef].push_back(i);
+  }
 }
 
 }  // namespace ostrel

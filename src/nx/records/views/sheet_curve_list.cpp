@@ -23,12 +23,6 @@ void Flatten(std::vector<Zel_Point3D>& points) {
   for (Zel_Point3D& point : points) point.z = 0.0;
 }
 
-void Flatten(st_record& curve) {
-  if (st_line* line = As<st_line>(&curve)) line->pnt.z = line->end_pnt.z = line->dir.orientation.z = 0.0;
-  if (st_polyline* polyline = As<st_polyline>(&curve)) Flatten(polyline->points);
-  if (st_b_spline_curve* spline = As<st_b_spline_curve>(&curve)) Flatten(spline->control_points_list);
-}
-
 // Gives the record that holds the geometry; null for a curve that has no B-spline form.
 st_record* GiveSplineBasis(st_curve_select& select, st_trimmed_curve& trimmed) {
   if (KindOf(trimmed.basis_curve) != ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) {
@@ -58,19 +52,28 @@ void AddCurveToSheet(SheetCurveList& list, st_curve_select& curve, SheetCurveMod
   st_record* geometry = trimmed != nullptr ? GiveSplineBasis(curve, *trimmed) : curve.entity.get();
   if (geometry == nullptr) return;
   if (curve.kind() != ZEL_TYPE_COMPOSITE_CURVE && curve.kind() != ZEL_TYPE_POLYLINE) NamePiece(*geometry, curve.header);
-  if (mode == SheetCurveMode::Flattened) Flatten(*geometry);
+  if (mode == SheetCurveMode::Flattened) FlattenCurve(*geometry);
   if (const st_line* line = curve.Get<st_line>(); line == nullptr || !HasNoLength(*line)) {
     list.curves.push_back(CopyRecord(curve));
   }
 }
 
+void FlattenCurve(st_record& curve) {
+  if (st_line* line = As<st_line>(&curve)) line->pnt.z = line->end_pnt.z = line->dir.orientation.z = 0.0;
+  if (st_polyline* polyline = As<st_polyline>(&curve)) Flatten(polyline->points);
+  if (st_b_spline_curve* spline = As<st_b_spline_curve>(&curve)) Flatten(spline->control_points_list);
+}
+
 void SetEntityColour(int32_t colour, st_record& entity) { entity.header.colour = ResolveUgColourId(colour); }
 
-void ApplyRecordFontToEntity(const UgObjectRecord& record, st_record& entity) {
+void ApplyLineFont(int32_t font, st_header& header) {
   // The fonts 6 and 7 have no line type of their own.
   constexpr int32_t kLineTypes[] = {0, 1, 2, 3, 4, 5, 2, 5, 8};
-  const auto font = static_cast<uint32_t>(record.lineFont);
-  if (font < std::size(kLineTypes)) entity.header.line_type = kLineTypes[font];
+  if (font >= 0 && font < std::ssize(kLineTypes)) header.line_type = kLineTypes[font];
+}
+
+void ApplyRecordFontToEntity(const UgObjectRecord& record, st_record& entity) {
+  ApplyLineFont(record.lineFont, entity.header);
 }
 
 }  // namespace ostrel

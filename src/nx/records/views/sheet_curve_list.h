@@ -29,10 +29,14 @@ enum class SheetCurveMode {
 // and a trimmed curve gets a B-spline for its basis. A line without length is dropped.
 void AddCurveToSheet(SheetCurveList& list, st_curve_select& curve, SheetCurveMode mode);
 
+// Puts a line, a polyline or a B-spline on z = 0.
+void FlattenCurve(st_record& curve);
+
 // Stores a colour index, or the index of a user colour id.
 void SetEntityColour(int32_t colour, st_record& entity);
 
-// Gives the entity the line type of the record's line font.
+// These give the line type of an NX line font.
+void ApplyLineFont(int32_t font, st_header& header);
 void ApplyRecordFontToEntity(const UgObjectRecord& record, st_record& entity);
 
 }  // namespace ostrel

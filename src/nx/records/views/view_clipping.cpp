@@ -183,7 +183,7 @@ bool SplitUgCurveAtViewBoundary(const st_curve_select& curve, SheetCurveList& li
   }
   const Ref<st_b_spline_curve> spline = st_curve_to_bspline_in_range(curve);
   if (!spline) return false;
-  for (Zel_Point3D& pole : spline->control_points_list) pole.z = 0.0;
+  FlattenCurve(*spline);
 
   bool has_piece = false;
   for (const UgCurveRun& run : FindRunsInView(part, *spline)) {

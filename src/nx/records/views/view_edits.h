@@ -4,15 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "nx/records/tables/component_instance.h"
 #include "nx/records/views/sheet_curve_list.h"
 
 namespace ostrel {
 
-// Draws the entry's `curve` with those of its `items` that name the view: each edited stretch in its own style, then
-// the rest. The pieces of a B-spline are B-splines or trimmed B-splines; those of any other curve are straight lines.
-// A B-spline is left reparameterised onto [0, 1].
+// Draws a curve with those of the edits that name the view: each edited stretch in its own style, then the rest. The
+// pieces of a line are lines; those of any other curve are B-splines, trimmed unless they are whole.
+void AddEdgeWithViewEdits(int32_t view, SheetCurveList& list, const st_curve_select& curve,
+                          std::span<const UgViewEdit> edits);
+// The same for an entry's `curve`, if it has one, and `items`.
 void AddEdgeWithViewEdits(int32_t view, SheetCurveList& list, const UgComponentInstance& entry);
 
 // What an edit makes of its stretch. Font 0 erases it.
