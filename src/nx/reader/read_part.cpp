@@ -80,6 +80,7 @@ size_t ReadUgPart(const std::filesystem::path& path, const UgComponentLoader& lo
   }
   if (part.part_data.empty()) return 0;
 
+  if (part.inventory_mode) ResetUgInventoryCounters();
   ReadSectionsAndStructure(part);
   ReportUnitsAndLayers(part);
   ResolveUgEdgeReferences(load_component);

@@ -110,7 +110,7 @@ TEST_F(ReadPartTest, ReadsTheTablesOfRealParts) {
                         {"testpart-20vc.prt", UgUnits::Inch, 8, 1, 89},
                         {"makino_u32k_sample.prt", UgUnits::Millimetre, 16, 2, 50},
                         {"templates/A4.prt", UgUnits::Millimetre, 9, 14, 1},
-                        {"LAB5/Top.prt", UgUnits::Millimetre, 13, 1, 0}};
+                        {"LAB5/Top.prt", UgUnits::Millimetre, 13, 1, 208}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);
     Read(CorpusFile(test.file));

@@ -43,7 +43,8 @@ void ShiftPackedReferences(UgPartContext& part) {
   UgObjectTables& objects = *part.objects;
   for (const int32_t object : ListUgObjectsOfKind(ObjectKind::SOLVIEW)) {
     std::vector<int32_t>& view_and_body = FindUgObjectEntry(object)->refs;
-    if (view_and_body.size() == 2) view_and_body[1] = ShiftUgRef(view_and_body[1], GetUgObjectCount());
+    if (view_and_body.size() != 2 || IsUgObjectOfKind(view_and_body[1], ObjectKind::SOLID_body)) continue;
+    view_and_body[1] = ShiftUgRef(view_and_body[1], GetUgObjectCount());
   }
   for (UgEdgeReference& link : part.tables->link_table) {
     link.extra_object = ShiftUgRef(link.extra_object, static_cast<int32_t>(objects.model_list.size()));

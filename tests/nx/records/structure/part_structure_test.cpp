@@ -166,6 +166,20 @@ TEST_P(PartStructureTest, TiesBodiesToTheirSections) {
   EXPECT_EQ(FindUgSectionRecord(body.index() - 1), std::nullopt);
 }
 
+TEST_P(PartStructureTest, TiesViewsToOwnBodiesAndToThoseOfComponents) {
+  AddPartTables(builder_);
+  const PartObject& view = AddView("TOP@1");
+  const PartObject& body = builder_.AddBody(7);
+  const PartObject& own =
+      builder_.Add("SOLVIEW").Link(field_key::kSolviewView, view).Link(field_key::kSolviewBody, body);
+  PartObject& foreign = builder_.Add("SOLVIEW").Link(field_key::kSolviewView, view);
+  const int32_t extra_object = foreign.index() + 2;
+  foreign.Field("RM_one_link_record_area", field_key::kSolviewBody).AbsoluteRef(GetParam().packed ? 1 : extra_object);
+  const LoadedPart part(builder_);
+  EXPECT_THAT(FindUgObjectEntry(own.index())->refs, ElementsAre(view.index(), body.index()));
+  EXPECT_THAT(FindUgObjectEntry(foreign.index())->refs, ElementsAre(view.index(), extra_object));
+}
+
 TEST_P(PartStructureTest, FindsTheOccurrencesThatExtraObjectsStandFor) {
   AddPartTables(builder_);
   const PartObject& holder = builder_.Add("OCC_part_occurrence", PartBlock::Occurrences);
