@@ -41,7 +41,8 @@ Ref<st_b_spline_surface> st_simplify_and_restrict_bspline_surface(const st_b_spl
                                                                   const std::optional<ParameterBox>& box) {
   Ref<st_b_spline_surface> simplified = st_simplify_dense_bspline_surface(surface);
   if (!simplified) return CopyRecord(surface);
-  Ref<st_b_spline_surface> restricted = box ? RestrictBsplineSurfaceToBox(simplified, *box) : nullptr;
+  std::optional<ParameterBox> fitted = box;
+  Ref<st_b_spline_surface> restricted = fitted ? RestrictBsplineSurfaceToBox(simplified, *fitted) : nullptr;
   return restricted ? restricted : simplified;
 }
 

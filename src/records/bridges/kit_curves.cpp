@@ -1,0 +1,125 @@
+// Curve records offset and cut by the NURBS kit.
+#include "records/bridges/kit_curves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "nurbs/kit/offset.h"
+#include "records/bridges/kit_records.h"
+#include "records/bridges/short_spans.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
+
+namespace ostrel {
+namespace {
+
+constexpr double kShortSpan = 1e-5;
+constexpr double kRebuildTolerance = 0.001;
+constexpr double kSameParameter = 1e-8;
+constexpr double kNearKnot = 1e-6;
+
+Ref<st_b_spline_curve> OffsetSpline(const st_b_spline_curve& basis, const st_offset_curve& offset) {
+  const auto curve = CurveEntityToKit(basis);
+  if (!curve) return nullptr;
+  const auto moved =
+      KitOffsetCurve(CurrentKitContext(), *curve, kKitOffsetTolerance, offset.ref_direction, offset.distance);
+  return moved ? KitCurveToEntity(*moved) : nullptr;
+}
+
+// A trim that is only a point counts as 0.
+KitInterval TrimParameters(const st_trimmed_curve& trimmed) {
+  return {trimmed.trim_1.parameter.value_or(0.0), trimmed.trim_2.parameter.value_or(0.0)};
+}
+
+KitInterval KnotRange(const st_b_spline_curve& curve) { return {curve.knots.front(), curve.knots.back()}; }
+
+// How far the ends of two intervals are apart, at most.
+double Mismatch(KitInterval a, KitInterval b) { return std::max(std::abs(a.start - b.start), std::abs(a.end - b.end)); }
+
+bool HoldsRationalSpline(const Ref<st_curve_select>& select) {
+  return KindOf(select) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS;
+}
+
+double SnapIntoRange(double t, KitInterval range) {
+  return std::abs(range.Clamp(t) - t) <= kNearKnot ? range.Clamp(t) : t;
+}
+
+// Trims come from arithmetic of their own, and often miss a knot by a hair.
+KitInterval SnapTrims(KitInterval trims, const st_b_spline_curve& basis) {
+  const auto knot =
+      std::ranges::find_if(basis.knots, [&](double value) { return std::abs(value - trims.end) <= kNearKnot; });
+  if (knot != basis.knots.end()) trims.end = *knot;
+  if (!basis.knots.empty()) trims.start = SnapIntoRange(trims.start, KnotRange(basis));
+  return trims;
+}
+
+// The piece between the trims; the basis itself where they ask for no cut; null when the kit refuses it. Trims that
+// leave the curve give all of it.
+Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterval trims) {
+  if (basis->knots.empty()) return nullptr;
+  if (trims.Length() < kSameParameter || Mismatch(trims, KnotRange(*basis)) <= kNearKnot) return basis;
+  const auto curve = CurveEntityToKit(*basis);
+  if (!curve) return nullptr;
+  auto rebuilt = RebuildKitCurve(*curve, kRebuildTolerance);
+  if (!rebuilt) return nullptr;
+  // A basis that is not clamped ends before its knots do.
+  const KitInterval domain = rebuilt->Interval();
+  KitTrimCurve(*rebuilt, {SnapIntoRange(trims.start, domain), SnapIntoRange(trims.end, domain)});
+  return KitCurveToEntity(*rebuilt);
+}
+
+}  // namespace
+
+Ref<st_b_spline_curve> OffsetCurveEntity(const st_offset_curve& offset) {
+  const Ref<st_b_spline_curve> basis = st_curve_to_bspline(offset.basis_curve);
+  return basis ? OffsetSpline(*basis, offset) : nullptr;
+}
+
+Ref<st_b_spline_curve> OffsetCurveEntityAlt(const st_offset_curve& offset) {
+  Ref<st_b_spline_curve> basis = st_curve_to_bspline_default(offset.basis_curve);
+  if (!basis) basis = st_curve_to_bspline(offset.basis_curve);
+  if (!basis) return nullptr;
+  RemoveShortEndKnotSpans(*basis, kShortSpan);
+  return OffsetSpline(*basis, offset);
+}
+
+Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed) {
+  const Ref<st_b_spline_curve> basis = st_curve_to_bspline(trimmed.basis_curve);
+  if (!basis || basis->knots.empty()) return nullptr;
+  KitInterval trims = TrimParameters(trimmed);
+  if (trims.start > trims.end) std::swap(trims.start, trims.end);
+  const KitInterval knots = KnotRange(*basis);
+  trims = {std::max(trims.start, knots.start), std::min(trims.end, knots.end)};
+  if (Mismatch(trims, knots) < kSameParameter || std::abs(trims.Length()) < kSameParameter) return CopyRecord(basis);
+
+  auto curve = CurveEntityToKit(*basis);
+  if (!curve) return nullptr;
+  // A basis that is not clamped ends before its knots do.
+  trims = {curve->Interval().Clamp(trims.start), curve->Interval().Clamp(trims.end)};
+  if (!(trims.Length() >= kSameParameter)) return nullptr;
+  auto piece = KitSplitCurveAtParameter(*curve, trims.start);
+  if (!piece || !KitSplitCurveAtParameter(*piece, trims.end)) return nullptr;
+  return KitCurveToEntity(*piece);
+}
+
+void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed) {
+  KitInterval trims = TrimParameters(trimmed);
+  if (HoldsRationalSpline(trimmed.basis_curve)) {
+    trims = SnapTrims(trims, *HeldAs<st_b_spline_curve>(trimmed.basis_curve));
+  } else if (Ref<st_b_spline_curve> converted = st_curve_to_bspline_default(trimmed)) {
+    trimmed.basis_curve = st_new_curve_select(std::move(converted));
+  } else {
+    return;
+  }
+  Ref<st_record>& basis = trimmed.basis_curve->entity;
+  if (Ref<st_b_spline_curve> piece = CutToTrims(RefAs<st_b_spline_curve>(basis), trims)) basis = std::move(piece);
+}
+
+Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
+  if (!HoldsRationalSpline(trimmed.basis_curve)) return nullptr;
+  const auto basis = RefAs<st_b_spline_curve>(trimmed.basis_curve->entity);
+  const Ref<st_b_spline_curve> piece = CutToTrims(basis, SnapTrims(TrimParameters(trimmed), *basis));
+  return piece == basis ? CopyRecord(basis) : piece;
+}
+
+}  // namespace ostrel
