@@ -94,6 +94,57 @@ OSTREL_API int Configuration_32(const char* configuration);
 /* Stores the value and returns it. No conversion shows a box to save under another name, whatever the value. */
 OSTREL_API int SetShowSaveAsBox(int show);
 
+/* ---- Questions about a file ----
+ *
+ * None of these may be called while a conversion runs. A path may be null; no other pointer may, unless that is said.
+ * What a function hands out belongs to the library's allocator, and goes back through the function named for it. */
+
+/* 1 for an NX part file, else -1. */
+OSTREL_API int _IsUgFile(const char* path);
+OSTREL_API int _IsUgFile_U(const wchar_t* path);
+
+/* 0 for a part of V15 or later, -1 for an older one, 1 for any other file. */
+OSTREL_API int _ugr_IsValidFile(const wchar_t* path);
+
+/* The release that wrote a part: 10 to 18 for those versions of Unigraphics, 19 to 25 for NX 1 to NX 7, and 26 for a
+ * format that is not known. The result is 1; or -1, which the release then is too. */
+OSTREL_API int _GetUgFileVersion(const char* path, int* release);
+OSTREL_API int _GetUgFileVersion_U(const wchar_t* path, int* release);
+/* The same with the results 0 and 1. */
+OSTREL_API int _ugr_GetFileVersion(const wchar_t* path, int* release);
+
+/* The components that an assembly holds directly. For each there is the path of its file as the assembly stores it
+ * (empty when it is not found there), and a placement of 13 numbers: three axes, the origin in metres, and a scale.
+ * `has_geometry` is the number of the part's own bodies or, without any, 1 when it has curves or points.
+ * The result is 0, also for a file that is no part or has no components (nothing is handed out then); -1 for an empty
+ * path; 1 for any other failure. */
+OSTREL_API int _GetListComponentUg(int* has_geometry, const char* path, char*** paths, double*** placements, int* count);
+OSTREL_API int _GetListComponentUg_U(int* has_geometry, const wchar_t* path, wchar_t*** paths, double*** placements,
+                                     int* count);
+/* The same, but an empty path gives 1. */
+OSTREL_API int _ugr_GetListComponent(int* has_geometry, const wchar_t* path, wchar_t*** paths, double*** placements,
+                                     int* count);
+
+/* These free a list and set its two pointers to null; null pointers are passed over. The results are 0, 1 and 0. */
+OSTREL_API int _FreeListComponentUg(char*** paths, double*** placements, int count);
+OSTREL_API int _FreeListComponentUg_U(wchar_t*** paths, double*** placements, int count);
+OSTREL_API int _ugr_FreeListComponent(wchar_t*** paths, double*** placements, int count);
+
+/* The picture of the drawing or of the model that a part stores, usually a JPEG. Set `data` to null and `size` to 0
+ * first: they stay so when there is no such picture. The result is 0, or 1 for a file that cannot hold pictures. */
+OSTREL_API int _ugr_GetPreview2d(const wchar_t* path, void** data, int* size);
+OSTREL_API int _ugr_GetPreview3d(const wchar_t* path, void** data, int* size);
+OSTREL_API int _ugr_FreePreview(void** data, int* size);
+
+/* The fixed text "Unigraphics NX3", which hosts of the reader expect, and its length. The result is 0. */
+OSTREL_API int _ugr_GetLastVersionProcessed(wchar_t** text, int* length);
+OSTREL_API int _ugr_FreeLastVersionProcessed(wchar_t** text, int* length);
+
+/* The version of the NX reader (7) under its two names, and that of the reader interface (1). */
+OSTREL_API int _ugr_GetZelVersion(void);
+OSTREL_API int _get_ugr_version(void);
+OSTREL_API int _get_xr_version(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,6 +2,7 @@
 #include "runtime/reports.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "ostrel/reports.h"
@@ -18,6 +19,7 @@ struct ReportStreams {
   platform::File write;
   platform::File trace;
   int trace_lines = 0;
+  std::set<std::string> warnings;  // those that the read report has
 };
 
 ReportStreams& Streams() {
@@ -53,6 +55,7 @@ void FlushReports() {
 void CloseReports() {
   Streams().write.reset();
   Streams().read.reset();
+  Streams().warnings.clear();
 }
 
 bool IsReadReportOpen() { return Streams().read != nullptr; }
@@ -63,7 +66,9 @@ void WriteWriteReportLine(std::string_view text) { WriteLine(Streams().write, te
 
 void WriteReadReportError(std::string_view text) { WriteMarkedLine(kReportErrorMark, text); }
 
-void WriteReadReportWarning(std::string_view text) { WriteMarkedLine(kReportWarningMark, text); }
+void WriteReadReportWarning(std::string_view text) {
+  if (IsReadReportOpen() && Streams().warnings.emplace(text).second) WriteMarkedLine(kReportWarningMark, text);
+}
 
 void OpenTrace(const std::filesystem::path& path) {
   Streams().trace = platform::OpenFile(path, "w");

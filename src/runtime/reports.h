@@ -22,7 +22,8 @@ void WriteReadReportLine(std::string_view text);
 void WriteWriteReportLine(std::string_view text);
 
 // One marked line in the read report: why something could not be read, or what the drawing may lack. The text is a
-// plain sentence for the user. Control characters in it, which come with names from files, become blanks.
+// plain sentence for the user. Control characters in it, which come with names from files, become blanks. A warning
+// is written once, however often it is given.
 void WriteReadReportError(std::string_view text);
 void WriteReadReportWarning(std::string_view text);
 

@@ -44,6 +44,7 @@ struct UgObjectTables;
 struct UgViewTables;
 struct UgPartTables;
 struct UgComponentTables;
+struct UgAssemblyTables;
 struct UgSheetState;
 
 enum class UgContainerKind { None = 0, Plain = 15, Compound = 16 };
@@ -160,6 +161,7 @@ struct UgPartContext {
   OnDemand<UgViewTables> views;
   OnDemand<UgPartTables> tables;
   OnDemand<UgComponentTables> components;
+  OnDemand<UgAssemblyTables> assembly;
   OnDemand<UgSheetState> sheet;
 
   PartImage image() const { return {part_data, byte_order, packed_coding}; }

@@ -23,7 +23,7 @@ struct UgPartContext;
 struct UgOccurrenceComponent {
   std::filesystem::path path;
   std::string reference_set;
-  st_transformation placement;  // Its origin is in metres.
+  st_transformation placement;  // In the unit in which the assembly is drawn. The scale is 1.
   int32_t occurrence_id = 0;
   int32_t colour = -1;  // This and the layer replace the component's own when they are above 0.
   int32_t layer = -1;

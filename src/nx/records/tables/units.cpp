@@ -18,6 +18,8 @@ UgUnits GetUgPartUnits() {
 
 double GetUgUnitScale() { return GetUgPartUnits() == UgUnits::Inch && ConvertsInches() ? kMillimetresPerInch : 1.0; }
 
+double MillimetresPerDrawnUnit() { return GetUgPartUnits() == UgUnits::Inch && !ConvertsInches() ? kMillimetresPerInch : 1.0; }
+
 st_transformation ScaleTransformToModelUnits(st_transformation placement) {
   const st_model_header* model = GetCurrentModelHeader();
   const bool model_in_inches = model != nullptr && model->length_unit.unit_kind == st_named_unit::kInch;

@@ -16,6 +16,9 @@ UgUnits GetUgPartUnits();
 // otherwise 1.
 double GetUgUnitScale();
 
+// How long the unit is in which the current part is drawn: 25.4 for an inch part that stays in inches, otherwise 1.
+double MillimetresPerDrawnUnit();
+
 // A placement whose origin is in metres, in the unit of the model header. When that is the millimetre and the part is
 // in inches, the scale converts the part's lengths too.
 st_transformation ScaleTransformToModelUnits(st_transformation placement);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/bridges/offset_surface.h"
 #include "records/geometry/conversion/bspline_forms.h"
 #include "records/geometry/conversion/parametric.h"
 #include "records/geometry/surfaces/dense.h"
@@ -64,6 +65,8 @@ Conversion WholeSurface(AnySurface surface) {
     }
     case ZEL_TYPE_RATIONAL_B_SPLINE_SURFACE_WITH_KNOTS:
       return OwnRecord(*surface.Get<st_b_spline_surface>());
+    case ZEL_TYPE_OFFSET_SURFACE:
+      return {ApproximateOffsetSurface(*surface.Get<st_offset_surface>()), ConversionStatus::New};
     case ZEL_TYPE_SURFACE_REPLICA: {
       const auto& replica = *surface.Get<st_surface_replica>();
       return NewOrFailed(Moved(Unshared(st_surface_to_bspline_status(replica.parent_surface)), replica));
@@ -142,6 +145,8 @@ Ref<st_b_spline_surface> st_surface_to_bspline_in_box(MutableSurface surface, co
       return TrimmedInBox(*surface.Get<st_rectangular_trimmed_surface>(), box);
     case ZEL_TYPE_RATIONAL_B_SPLINE_SURFACE_WITH_KNOTS:
       return st_simplify_and_restrict_bspline_surface(*surface.Get<st_b_spline_surface>(), box);
+    case ZEL_TYPE_OFFSET_SURFACE:
+      return ApproximateOffsetSurface(*surface.Get<st_offset_surface>(), box);
     case ZEL_TYPE_SURFACE_REPLICA: {
       const auto& replica = *surface.Get<st_surface_replica>();
       return Moved(st_surface_to_bspline_in_box(replica.parent_surface, box), replica);

@@ -1,0 +1,88 @@
+// The private set-up in which a part is opened for its components.
+#include "nx/reader/assembly/component_list.h"
+
+#include <map>
+
+#include "nx/partfile/part_context.h"
+#include "nx/partfile/part_file.h"
+#include "nx/reader/read_part.h"
+#include "nx/records/appearance/user_colours.h"
+#include "parasolid/session/kernel_session.h"
+#include "records/model_header.h"
+#include "runtime/config.h"
+#include "util/scoped.h"
+
+namespace ostrel {
+namespace {
+
+// Whatever was current before comes back afterwards.
+class PrivateSetUp {
+ public:
+  PrivateSetUp() {
+    SetCurrentConfig(NewConverterConfig());
+    SetConfigDefaults(nullptr);
+    SetCurrentModelHeader(&model_);
+  }
+  ~PrivateSetUp() {
+    SetCurrentModelHeader(outer_model_);
+    SetCurrentConfig(outer_config_);
+  }
+
+ private:
+  std::shared_ptr<ConverterConfig> outer_config_ = GetCurrentConfig();
+  st_model_header* outer_model_ = GetCurrentModelHeader();
+  ScopedValue<UgUserColourList> colours_{UgUserColours(), {}};
+  ScopedValue<UgSessionSettings> settings_{SessionSettings()};
+  ScopedUgSession session_{SourceFormat::Unknown};
+  st_model_header model_;
+};
+
+ListedPlacement Flattened(const st_transformation& placement) {
+  ListedPlacement values{};
+  size_t next = 0;
+  for (const Zel_Point3D& column : {Zel_Point3D(placement.axis1), Zel_Point3D(placement.axis2), Zel_Point3D(placement.axis3), placement.local_origin}) {
+    for (int axis = 0; axis < 3; ++axis) values[next++] = column[axis];
+  }
+  values.back() = placement.scale;
+  return values;
+}
+
+using TreesByPath = std::map<Zel_String, std::shared_ptr<ComponentInfo>>;
+
+void Expand(ComponentInfo& node, TreesByPath& trees) {
+  if (!node.HasChildren()) return;
+  const auto [own, is_new] = trees.try_emplace(node.data.fullPath);
+  if (is_new) own->second = ReadUgComponentTree(node.data.fullPath.path(), UgTreeDepth::FirstLevel).tree;
+  if (own->second) MergeComponentInfo(*own->second, node);
+  for (const std::unique_ptr<ComponentInfo>& child : node.children) Expand(*child, trees);
+}
+
+}  // namespace
+
+ListedComponents GetUgComponents(const std::filesystem::path& path) {
+  ListedComponents list;
+  if (CurrentUgSession() == nullptr || !IsUgFilePath(path)) return list;
+  const ScopedUgPartContext part;
+  // Reading a part with edges starts the kernel, unless it is running already.
+  const ScopeExit stop_kernel(StopParasolidSession);
+  list.has_geometry = static_cast<int>(ReadUgPart(path));
+  for (const UgPartRecord& record : ReadUgPartInstances()) list.components.push_back({record.path, Flattened(record.placement)});
+  return list;
+}
+
+ListedComponents ListUgComponents(const std::filesystem::path& path) {
+  const PrivateSetUp set_up;
+  return GetUgComponents(path);
+}
+
+UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth depth) {
+  const PrivateSetUp set_up;
+  return IsUgFilePath(path) ? OpenUgPartFile(path, depth) : UgOpenedPart();
+}
+
+void ExpandInternalAssemblies(ComponentInfo& node) {
+  TreesByPath trees;
+  if (CurrentOptions().ug.read_intern_assembly != 0) Expand(node, trees);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,24 @@
+// The components of a part file, as a flat list or as a tree, for callers outside a conversion.
+#pragma once
+
+#include <filesystem>
+
+#include "formats/component_list.h"
+#include "nx/reader/assembly/part_records.h"
+
+namespace ostrel {
+
+// The instances of the part, with origins in metres; `has_geometry` is the number of its embedded sections or, without
+// any, whether it has model objects. A file that is no part gives an empty list. It needs a reader session.
+ListedComponents GetUgComponents(const std::filesystem::path& path);
+
+// These two work in a reader session, a configuration and a model header of their own.
+ListedComponents ListUgComponents(const std::filesystem::path& path);
+UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth depth);
+
+inline constexpr auto& ListUgComponentsForReader = ListUgComponents;
+
+// Merges into each sub-assembly of a tree what its own file says of its children, unless READ_INTERN_ASSEMBLY is 0.
+void ExpandInternalAssemblies(ComponentInfo& node);
+
+}  // namespace ostrel

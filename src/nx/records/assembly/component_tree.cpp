@@ -1,0 +1,221 @@
+// Grows the component tree along the child and sibling links of the occurrences.
+#include "nx/records/assembly/component_tree.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <unordered_set>
+
+#include "nx/partfile/part_context.h"
+#include "nx/records/assembly/file_search.h"
+#include "nx/records/assembly/occurrence_records.h"
+#include "nx/records/assembly/promotions.h"
+#include "nx/records/record_colours.h"
+#include "nx/records/tables/object_table.h"
+#include "nx/records/tables/part_tables.h"
+#include "nx/records/tables/units.h"
+#include "nx/records/views/layer_visibility.h"
+#include "nx/records/views/view_tables.h"
+#include "platform/encoding.h"
+#include "records/transform/transform.h"
+#include "runtime/file_services.h"
+#include "runtime/reports.h"
+#include "util/scoped.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<ComponentInfo> NewRoot() {
+  auto root = std::make_unique<ComponentInfo>();
+  const UgLayerFlags layers = MergeUgLayerTables();
+  root->data.layerFlags.assign(layers.begin(), layers.end());
+  root->data.layerFlagsSet = true;
+  return root;
+}
+
+void SplitUgPartExtension(ComponentInfoData& data) {
+  const std::wstring_view name = data.componentName.wide();
+  if (!name.ends_with(L".prt") && !name.ends_with(L".PRT")) return;
+  data.componentName = data.componentName.Left(data.componentName.Length() - 4);
+  data.extension = ".prt";
+}
+
+class TreeBuilder {
+ public:
+  TreeBuilder(UgPartContext& part, const UgPartFileTable& files) : part_(part), reader_(part, files) {}
+
+  std::unique_ptr<ComponentInfo> Build(int32_t occurrence, size_t levels) {
+    if (!reader_.Holds(occurrence)) return nullptr;
+    met_.insert(occurrence);
+    std::unique_ptr<ComponentInfo> root = NewRoot();
+    const UgOccurrenceLinks links = Read(occurrence, *root);
+    AddChildren(*root, links.first_child, levels);
+    root->data.layerSet = root->data.hidden = root->data.colourSet = false;
+    ForEachComponentInfo(*root, [this](ComponentInfo& node) { CompleteUgComponentPath(node.data); });
+    return root;
+  }
+
+ private:
+  UgOccurrenceLinks Read(int32_t occurrence, ComponentInfo& node) {
+    ComponentInfoData& data = node.data;
+    data.key = data.mergedKey = occurrence;
+    const UgOccurrenceLinks links = reader_.ReadUgOccurrence(occurrence, data);
+    data.secondPlacement = data.placement;
+    const UgPartFileEntry file = reader_.ResolveUgOccurrencePart(links.part_reference, data);
+    if (file.kind != UgPartFileEntry::kNoFile) {
+      data.componentName = node.parent ? NameOfPresentFile(file) : Zel_String(file.FileName());
+      data.folder = file.folder;
+      SplitUgPartExtension(data);
+    }
+    if (links.instance != UgOccurrenceLinks::kNone) {
+      reader_.ReadUgInstanceObject(links.instance, data);
+      if (node.parent) reader_.ResolveUgReferenceSetNames(links.instance, data);
+    }
+    if (data.instanceName.Length() == 0) data.instanceName = data.componentName;
+    return links;
+  }
+
+  // An occurrence is taken once, so links that run in a circle end.
+  void AddChildren(ComponentInfo& parent, int32_t first, size_t levels) {
+    Zel_AxisSystem into_parent = parent.data.secondPlacement;
+    into_parent.Invert();
+    for (int32_t occurrence = first; levels > 0 && reader_.Holds(occurrence) && met_.insert(occurrence).second;) {
+      auto child = std::make_unique<ComponentInfo>();
+      child->parent = &parent;
+      const UgOccurrenceLinks links = Read(occurrence, *child);
+      occurrence = links.next_sibling;
+      if (child->data.componentName == Zel_String(part_.part_path.stem())) continue;
+      AddChildren(*child, links.first_child, levels - 1);
+      child->data.placement = into_parent * child->data.placement;
+      parent.children.push_back(std::move(child));
+    }
+  }
+
+  // The stored name, or that of a later revision when the file is nowhere to be found.
+  Zel_String NameOfPresentFile(const UgPartFileEntry& file) {
+    const Zel_String stored = file.folder + file.FileName();
+    const auto [known, is_new] = present_names_.try_emplace(stored, file.FileName());
+    if (is_new && !FileExists(FindUgComponentFile(part_.part_path, stored.path()))) {
+      const auto revision = FindUgPartFileRevision(part_.part_path.parent_path() / known->second.path().filename());
+      if (revision && revision->stem() != part_.part_path.stem()) {
+        WriteReadReportWarning("The component " + file.FileName() + " was not found; " + platform::NarrowText(*revision) +
+                               " is taken for it.");
+        known->second = Zel_String(*revision);
+      }
+    }
+    return known->second;
+  }
+
+  void CompleteUgComponentPath(ComponentInfoData& data) {
+    if (data.fullPath.Length() != 0 || data.componentName.Length() == 0) return;
+    const Zel_String name = data.componentName + data.extension;
+    const auto [known, is_new] = full_paths_.try_emplace(data.folder + name, data.folder + name);
+    if (is_new && !FileExists(known->first.path())) known->second = Zel_String(part_.part_path.parent_path() / name.path());
+    data.fullPath = known->second;
+  }
+
+  UgPartContext& part_;
+  UgOccurrenceReader reader_;
+  std::unordered_set<int32_t> met_;
+  // By stored path: the disk is asked once for each file, not for each occurrence.
+  std::map<Zel_String, Zel_String> present_names_;
+  std::map<Zel_String, Zel_String> full_paths_;
+};
+
+UgOccurrenceComponent Describe(const ComponentInfo& node, int32_t occurrence_id) {
+  const ComponentInfoData& data = node.data;
+  return {.path = data.fullPath.path(),
+          .reference_set = (data.altName.Length() != 0 ? data.altName : data.configurationName).narrow(),
+          .placement = GetUgComponentPlacement(node),
+          .occurrence_id = occurrence_id,
+          .colour = data.colourSet ? ResolveUgColourId(UgColourId(data.colour)) : -1,
+          .layer = data.layerSet ? data.layer : -1};
+}
+
+}  // namespace
+
+UgComponentTree::UgComponentTree(std::shared_ptr<ComponentInfo> root) : root_(std::move(root)) {
+  ForEachComponentInfo(*root_, [this](ComponentInfo& node) { nodes_.try_emplace(node.data.key, &node); });
+}
+
+ComponentInfo* UgComponentTree::Find(int32_t key) const {
+  const auto found = nodes_.find(key);
+  return found != nodes_.end() ? found->second : nullptr;
+}
+
+void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
+  *part.assembly = {};
+  SelectUgPartTable(part, UgClassBlock::Occurrences);
+  const ScopeExit back([&] { SelectUgPartTable(part, UgClassBlock::Main); });
+  const std::optional<UgPartFileTable> files = ReadUgPartFileTable(part);
+  std::unique_ptr<ComponentInfo> root;
+  if (files) root = BuildUgComponentTree(part, UgOccurrenceReader(part, *files).ReadRootOccurrence(), *files, depth);
+  if (!root) root = NewEmptyUgComponentTree(part);
+  MarkUgTreeTop(part, *root);
+  part.assembly->tree = UgComponentTree(std::move(root));
+  part.components->find_component = [&part](int32_t key) { return FindComponentInfoByKey(part, key); };
+
+  const ScopedValue mode(part.sheet_mode, UgSheetMode::Promotions);
+  BuildUgShadowAndPromotionTrees(part, files, depth);
+}
+
+std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
+                                                    const UgPartFileTable& files, UgTreeDepth depth) {
+  return TreeBuilder(part, files).Build(occurrence, depth == UgTreeDepth::FirstLevel ? 1 : kDeepestUgAssembly);
+}
+
+std::unique_ptr<ComponentInfo> NewEmptyUgComponentTree(const UgPartContext& part) {
+  std::unique_ptr<ComponentInfo> root = NewRoot();
+  root->data.fullPath = Zel_String(part.part_path);
+  return root;
+}
+
+void MarkUgTreeTop(const UgPartContext& part, ComponentInfo& root) {
+  for (const UgReferenceSetEntry& set : part.tables->group_table) {
+    root.data.referenceSets.emplace_back(std::to_string(set.objectIndex) + "_" + set.name);
+  }
+  root.data.isTop = true;
+}
+
+st_transformation GetUgComponentPlacement(const ComponentInfo& node) {
+  st_transformation placement = st_axis_system_to_transformation(node.data.secondPlacement);
+  placement.local_origin /= MillimetresPerDrawnUnit();
+  return placement;
+}
+
+std::optional<UgOccurrenceComponent> FindComponentInfoByKey(const UgPartContext& part, int32_t key) {
+  if (const ComponentInfo* node = part.assembly->tree.Find(key)) return Describe(*node, key);
+  for (const UgComponentTree& shadow : part.assembly->shadow_trees) {
+    if (const ComponentInfo* node = shadow.Find(key)) return Describe(*node, node->data.altKey);
+  }
+  return std::nullopt;
+}
+
+void AttachUgObjectHeadersToComponents(const UgPartContext& part) {
+  for (const UgComponentInstance& edge : part.components->edge_ref_table) {
+    ComponentInfo* node = edge.occurrenceRef != 0 ? part.assembly->tree.Find(edge.bodyRef) : nullptr;
+    if (node) node->data.objectHeaders.push_back({edge.colour, LookupUgExtraObjectValue(edge.occurrenceRef)});
+  }
+}
+
+void MarkUgNamedFlagsRecords(const UgPartContext& part) {
+  std::vector<int32_t> views;
+  for (const UgLayoutEntry& layout : part.views->layout_table) {
+    if (layout.cached) views.insert(views.end(), layout.views.begin(), layout.views.end());
+  }
+  size_t matches = 0;
+  for (NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
+    const auto shown = std::ranges::count_if(views, [&](int32_t view) { return std::ranges::count(shadow.memberIds, view) > 0; });
+    if (shown > 0) shadow.flag = NamedFlagsRecord::Use::Shown;
+    matches += static_cast<size_t>(shown);
+  }
+  for (NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
+    if (matches == views.size() && shadow.flag == NamedFlagsRecord::Use::Shown) {
+      shadow.flag = NamedFlagsRecord::Use::ShownInEveryView;
+    }
+  }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,78 @@
+// Builds the component tree of a part from its occurrence objects, and answers questions about it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "nx/records/assembly/component_info.h"
+#include "nx/records/assembly/part_file_table.h"
+#include "nx/records/tables/component_tables.h"
+
+namespace ostrel {
+
+// A body that an assembly has taken over from one of its components.
+struct UgPromotionEntry {
+  int32_t bodyId = 0;
+  int32_t bodyIndex = 0;
+  int32_t targetRef = 0;
+  int32_t componentRef = 0;  // The occurrence that it comes from.
+  int32_t objectId = 0;
+  int32_t objectIndex = 0;
+};
+
+// A tree with an index of its nodes.
+class UgComponentTree {
+ public:
+  UgComponentTree() = default;
+  explicit UgComponentTree(std::shared_ptr<ComponentInfo> root);
+
+  const std::shared_ptr<ComponentInfo>& root() const { return root_; }
+  // The first node with that key, depth first; null when there is none.
+  ComponentInfo* Find(int32_t key) const;
+
+ private:
+  std::shared_ptr<ComponentInfo> root_;
+  std::unordered_map<int32_t, ComponentInfo*> nodes_;
+};
+
+// The part context's `assembly`.
+struct UgAssemblyTables {
+  UgComponentTree tree;
+  std::vector<NamedFlagsRecord> shadow_parts;
+  std::vector<UgComponentTree> shadow_trees;  // One for each shadow part.
+  std::vector<UgPromotionEntry> promotions;
+};
+
+enum class UgTreeDepth { AllLevels, FirstLevel };
+
+// Reads the tree, the shadow parts and the promotions of the current part, whose object lists must stand, into its
+// `assembly`. A part without occurrences gets a root alone.
+void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::AllLevels);
+
+// The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
+std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
+                                                    const UgPartFileTable& files, UgTreeDepth depth);
+
+// A root that stands for the part itself.
+std::unique_ptr<ComponentInfo> NewEmptyUgComponentTree(const UgPartContext& part);
+
+// Gives a root the names of the part's reference sets, and marks it as the top.
+void MarkUgTreeTop(const UgPartContext& part, ComponentInfo& root);
+
+// Where a node lies in the top assembly, in the unit in which the current part is drawn. The scale is 1.
+st_transformation GetUgComponentPlacement(const ComponentInfo& node);
+
+// The component behind an occurrence of the part's tree or of a shadow part. The `occurrence_id` of the latter is that
+// of the occurrence which it stands for.
+std::optional<UgOccurrenceComponent> FindComponentInfoByKey(const UgPartContext& part, int32_t key);
+
+// Gives each node the edges of its component of which the assembly holds an occurrence.
+void AttachUgObjectHeadersToComponents(const UgPartContext& part);
+
+// Sets the `flag` of the shadow parts that the views of the cached layouts show.
+void MarkUgNamedFlagsRecords(const UgPartContext& part);
+
+}  // namespace ostrel

@@ -1,0 +1,76 @@
+// Searches for the files of components.
+#include "nx/records/assembly/file_search.h"
+
+#include <string>
+
+#include "platform/encoding.h"
+#include "runtime/file_services.h"
+#include "runtime/reports.h"
+#include "util/text.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::NarrowText;
+
+constexpr size_t kRevisionLength = 3;
+
+// The last name of the folder, in text order, that is accepted.
+template <typename Accepts>
+std::optional<fs::path> LastNameIn(const fs::path& folder, const Accepts& accepts) {
+  std::optional<fs::path> last;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const fs::path name = entry->path().filename();
+    if ((!last || *last < name) && accepts(NarrowText(name))) last = name;
+  }
+  return last;
+}
+
+}  // namespace
+
+fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
+  const fs::path folder = assembly.parent_path();
+  fs::path beside = folder / stored.filename();
+  if (FileExists(beside)) return beside;
+  const std::string wanted = NarrowText(stored.filename());
+  if (const auto name = LastNameIn(folder, [&](const std::string& found) { return EqualNoCase(found, wanted); })) {
+    return folder / *name;
+  }
+  return FileExists(stored) ? stored : beside;
+}
+
+fs::path IdentityOfFile(const fs::path& path) {
+  std::error_code error;
+  const fs::path canonical = fs::canonical(path, error);
+  return error ? path : canonical;
+}
+
+FileResolver& InstalledFileResolver() {
+  static FileResolver resolver;
+  return resolver;
+}
+
+std::optional<fs::path> FindUgPartFileRevision(const fs::path& missing) {
+  const FileResolver& resolver = InstalledFileResolver();
+  if (resolver && resolver(missing, FileExists(missing)) != FileResolution::GoOnSearching) return std::nullopt;
+  const std::string stem = NarrowText(missing.stem());
+  if (stem.size() <= kRevisionLength) return std::nullopt;
+  const std::string family = stem.substr(0, stem.size() - kRevisionLength);
+  return LastNameIn(missing.parent_path(), [&](const std::string& name) {
+    return name.size() == (stem + ".prt").size() && StartsWithNoCase(name, family) && EndsWithNoCase(name, ".prt");
+  });
+}
+
+void ReportMissingUgComponent(const fs::path& file) {
+  WriteReadReportWarning("The component " + NarrowText(file.filename()) + " was not found, and is left out.");
+}
+
+void ReportUgComponentCycle(const fs::path& file) {
+  WriteReadReportWarning("The component " + NarrowText(file.filename()) +
+                         " holds itself or is nested too deeply; it is not followed further.");
+}
+
+}  // namespace ostrel
