@@ -118,7 +118,8 @@ OSTREL_API int _ugr_GetFileVersion(const wchar_t* path, int* release);
  * `has_geometry` is the number of the part's own bodies or, without any, 1 when it has curves or points.
  * The result is 0, also for a file that is no part or has no components (nothing is handed out then); -1 for an empty
  * path; 1 for any other failure. */
-OSTREL_API int _GetListComponentUg(int* has_geometry, const char* path, char*** paths, double*** placements, int* count);
+OSTREL_API int _GetListComponentUg(int* has_geometry, const char* path, char*** paths, double*** placements,
+                                   int* count);
 OSTREL_API int _GetListComponentUg_U(int* has_geometry, const wchar_t* path, wchar_t*** paths, double*** placements,
                                      int* count);
 /* The same, but an empty path gives 1. */

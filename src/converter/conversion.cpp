@@ -13,6 +13,7 @@
 #include "dxf/dxf_writer.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/edge_references.h"
 #include "nx/records/appearance/user_colours.h"
 #include "ostrel/reports.h"
 #include "parasolid/model_units.h"
@@ -54,7 +55,9 @@ void SetUpProgress(const ConversionRequest& request) {
 class Conversion {
  public:
   explicit Conversion(const ConversionRequest& request)
-      : request_(request), input_{request.input, Resolved(request.input)}, output_{request.output, Resolved(request.output)} {}
+      : request_(request),
+        input_{request.input, Resolved(request.input)},
+        output_{request.output, Resolved(request.output)} {}
 
   OstrelResult Run() {
     SetUpProgress(request_);
@@ -93,6 +96,7 @@ class Conversion {
     StartLibrarySession();
     OpenUgSession(SourceFormat::Unknown);
     FreeUgUserColours();
+    ResetUgInventoryCounters();
     CreateDxfWriter();
     SetCurrentConfig(NewConverterConfig());
     SetCurrentModelHeader(&model_);
@@ -129,7 +133,7 @@ class Conversion {
   static void FreeConversion() {
     CloseReports();
     DeleteTempTransmitFiles();
-    StopParasolidSession();
+    EndParasolidSession();
     DestroyUgPartContext();
     DestroyUgSession();
     FreeUgUserColours();

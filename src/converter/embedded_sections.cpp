@@ -5,6 +5,7 @@
 
 #include "nx/reader/assembly/tree_dump.h"
 #include "nx/reader/part_services.h"
+#include "nx/records/solid_attributes.h"
 #include "parasolid/receive.h"
 #include "parasolid/session/kernel_session.h"
 #include "parasolid/session/temp_files.h"
@@ -29,7 +30,8 @@ bool IsWanted(int32_t section) {
   if (suppressed.ug_surfaces != 0 && type == UgSectionType::Sheet) return false;
   if (suppressed.ug_construct != 0 && type == UgSectionType::Construction) return false;
   const int32_t work_layer = GetWorkLayer();
-  if (CurrentOptions().ug.layer_courant == 1 && work_layer != 0 && GetUgSectionLayer(section) != work_layer) return false;
+  if (CurrentOptions().ug.layer_courant == 1 && work_layer != 0 && GetUgSectionLayer(section) != work_layer)
+    return false;
   if (suppressed.ug_blanked != 0 && IsUgSectionInvisible(section)) {
     WriteReadReportLine("Part xmt #" + std::to_string(section) + " invisible");
     return false;
@@ -56,7 +58,7 @@ bool ReceiveEmbeddedSections(std::size_t count, UgPartRecord& record) {
     SetCurrentInputFileName(written.path);
     if (!StartParasolidSession(GetWorkDirectory())) break;
 
-    const int answer = ReceiveTransmitFile();
+    const int answer = ReceiveTransmitFile(CurrentPartLookups());
     ApplyPlacementToBodies(record.placement);
     if (record.header.use == 1) SetFaceColours(record.header.colour);
     session.bodies.clear();

@@ -13,6 +13,7 @@
 #include "nx/reader/assembly/component_loading.h"
 #include "nx/reader/assembly/part_records.h"
 #include "nx/reader/assembly/tree_dump.h"
+#include "nx/reader/edge_references.h"
 #include "nx/reader/part_services.h"
 #include "nx/reader/read_part.h"
 #include "nx/records/assembly/file_search.h"
@@ -97,10 +98,12 @@ class PartWalk {
   }
 
   OstrelResult ConvertPart(UgPartRecord& record, const fs::path& file) {
-    if (!SetSourceKindFromPath(file)) return Unreadable("The name of " + NarrowText(file.filename()) + " does not end in .prt.");
+    if (!SetSourceKindFromPath(file))
+      return Unreadable("The name of " + NarrowText(file.filename()) + " does not end in .prt.");
     SetSessionCounter(GetSessionCounter() + 1);
     SetProgressPartPath(file);
     const std::size_t sections = ReadUgPart(file, MakeUgComponentLoader());
+    FinishUgInventoryProgress();
     if (IsStopRequested()) return OSTREL_CANCELLED;
 
     const UgPartContext& part = CurrentPart();
@@ -113,7 +116,8 @@ class PartWalk {
     if (is_newer && AtTop() && files_.empty()) return Unreadable(newer + ", and nothing of it could be drawn.");
     if (is_newer) WriteReadReportWarning(newer + "; its drawing may be incomplete.");
     if (sections != 0) return ReceiveEmbeddedSections(sections, record) ? OSTREL_DONE : OSTREL_CANCELLED;
-    if (GetObjectCount() == 0) return Unreadable("The part " + NarrowText(file.filename()) + " is damaged, or is no NX part.");
+    if (GetObjectCount() == 0)
+      return Unreadable("The part " + NarrowText(file.filename()) + " is damaged, or is no NX part.");
     return OSTREL_DONE;
   }
 
@@ -134,8 +138,8 @@ class PartWalk {
     for (int number = 1; number <= std::ssize(sheets); ++number) {
       ShowSheet(sheets[number - 1], number, sheets.size());
       const Ref<st_drawing> drawing = MakeRecord<st_drawing>();
-      const std::size_t entities =
-          ConvertDrawingSheet(sheets[number - 1], *drawing, [this](const SheetProgress& step) { return ReportViewProgress(step); });
+      const std::size_t entities = ConvertDrawingSheet(
+          sheets[number - 1], *drawing, [this](const SheetProgress& step) { return ReportViewProgress(step); });
       if (IsStopRequested()) return OSTREL_CANCELLED;
       if (entities == 0) continue;
       WriteDrawingEntities(*drawing);
@@ -158,7 +162,8 @@ class PartWalk {
     if (platform::HasProgressWindow() && step.view_number != std::exchange(shown_view_, step.view_number)) {
       platform::SetProgressText(ProgressField::DrawingName, step.sheet_name);
       platform::SetProgressText(ProgressField::ViewName, step.view_name);
-      platform::SetProgressText(ProgressField::ViewCount, FormatValueBySpec2("View : %d/%d", step.view_number, step.view_count));
+      platform::SetProgressText(ProgressField::ViewCount,
+                                FormatValueBySpec2("View : %d/%d", step.view_number, step.view_count));
     }
     SetProgressLevel(kDrawingProgressLevel);
     return ReportProgress(step.total, ++drawing_progress_) || IsStopRequested();

@@ -45,12 +45,14 @@ int execute2_U(const wchar_t* input, const wchar_t* output, const wchar_t* confi
 
 int execute_parasolid(const char* input, const char* output, const char* configuration, int parent_window,
                       const char* schema_folder) {
-  return Convert(input, output, configuration, schema_folder, {.parent_window = parent_window, .built_in_dialog = true});
+  return Convert(input, output, configuration, schema_folder,
+                 {.parent_window = parent_window, .built_in_dialog = true});
 }
 
 int execute_parasolid_U(const wchar_t* input, const wchar_t* output, const wchar_t* configuration, int parent_window,
                         const wchar_t* schema_folder) {
-  return Convert(input, output, configuration, schema_folder, {.parent_window = parent_window, .built_in_dialog = true});
+  return Convert(input, output, configuration, schema_folder,
+                 {.parent_window = parent_window, .built_in_dialog = true});
 }
 
 int OSTREL_STDCALL execute_parasolidSC(const char* input, const char* output, const char* configuration,
@@ -64,7 +66,8 @@ int OSTREL_STDCALL execute_parasolidSCNoDiag(const char* input, const char* outp
 }
 
 int _zel_Execute(const wchar_t* input, const wchar_t* output, const wchar_t* configuration,
-                 const wchar_t* schema_folder, OstrelProgressCallback progress, OstrelPollCallback poll, int, int, int) {
+                 const wchar_t* schema_folder, OstrelProgressCallback progress, OstrelPollCallback poll, int, int,
+                 int) {
   return Convert(input, output, configuration, schema_folder, {.progress = progress, .poll = poll});
 }
 

@@ -74,7 +74,9 @@ int _GetUgFileVersion(const char* path, int* release) { return GetVersion(path, 
 
 int _GetUgFileVersion_U(const wchar_t* path, int* release) { return GetVersion(path, release); }
 
-int _ugr_GetFileVersion(const wchar_t* path, int* release) { return GetVersion(path, release) == kYes ? kDone : kFailed; }
+int _ugr_GetFileVersion(const wchar_t* path, int* release) {
+  return GetVersion(path, release) == kYes ? kDone : kFailed;
+}
 
 int _GetListComponentUg(int* has_geometry, const char* path, char*** paths, double*** placements, int* count) {
   return ListComponents(path, {has_geometry, paths, placements, count}, kBadPath);
@@ -104,9 +106,13 @@ int _ugr_FreeListComponent(wchar_t*** paths, double*** placements, int count) {
   return kDone;
 }
 
-int _ugr_GetPreview2d(const wchar_t* path, void** data, int* size) { return GetPreview(path, UgPreviewKind::Drawing, data, size); }
+int _ugr_GetPreview2d(const wchar_t* path, void** data, int* size) {
+  return GetPreview(path, UgPreviewKind::Drawing, data, size);
+}
 
-int _ugr_GetPreview3d(const wchar_t* path, void** data, int* size) { return GetPreview(path, UgPreviewKind::Model, data, size); }
+int _ugr_GetPreview3d(const wchar_t* path, void** data, int* size) {
+  return GetPreview(path, UgPreviewKind::Model, data, size);
+}
 
 int _ugr_FreePreview(void** data, int* size) {
   FreeUgBuffer(data, size);

@@ -8,6 +8,7 @@
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
 #include "nx/reader/edge_references.h"
+#include "nx/records/assembly/component_tree.h"
 #include "nx/records/structure/part_structure.h"
 #include "parasolid/model_units.h"
 #include "platform/encoding.h"
@@ -27,7 +28,8 @@ void ReadSectionsAndStructure(UgPartContext& part) {
   UgStructureReaders readers;
   readers.read_structure = [&part] {
     std::optional<UgSolidLists> solids =
-        ReadUgPartStructure(part, {.prepare_view_tables = [&part] { PrepareUgViewTables(part); }});
+        ReadUgPartStructure(part, {.prepare_view_tables = [&part] { PrepareUgViewTables(part); },
+                                   .load_component_tree = [&part] { LoadUgComponentTree(part); }});
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());
   };

@@ -76,6 +76,11 @@ void StopParasolidSession() {
   PK_SESSION_register_frustrum({});
 }
 
+void EndParasolidSession() {
+  IsForeignSession() = PK_SESSION_ask_frustrum().allocate != FMALLO;
+  StopParasolidSession();
+}
+
 void CloseReaderSession(bool stop_kernel) {
   FreeUgSession();
   SetCurrentModelHeader(nullptr);

@@ -13,6 +13,9 @@ namespace ostrel {
 bool StartParasolidSession(const std::filesystem::path& schema_folder);
 void StopParasolidSession();
 
+// Stops the kernel however often it was started, unless another component started it.
+void EndParasolidSession();
+
 // Releases the reader session and forgets the current model header.
 void CloseReaderSession(bool stop_kernel);
 

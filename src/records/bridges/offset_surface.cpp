@@ -37,7 +37,8 @@ Surface BasisToApproximate(const st_offset_surface& offset, const std::optional<
   }
   if (!basis) return CopyRecord(st_surface_to_bspline(offset.basis_surface));
   if (!box) return basis;
-  const Surface cut = RestrictBsplineSurfaceToBox(basis, {Widened(box->u, basis->u_knots), Widened(box->v, basis->v_knots)});
+  const Surface cut =
+      RestrictBsplineSurfaceToBox(basis, {Widened(box->u, basis->u_knots), Widened(box->v, basis->v_knots)});
   return cut ? cut : basis;
 }
 
@@ -47,8 +48,9 @@ Surface Clamped(const Surface& surface) {
   return ClampBsplineSurface(*select) ? RefAs<st_b_spline_surface>(select->entity) : nullptr;
 }
 
-std::optional<ci::Ci_MAT_DOUBLE> ReducedKnots(const std::vector<double>& values, const std::vector<int32_t>& multiplicities,
-                                              std::size_t point_count, int degree) {
+std::optional<ci::Ci_MAT_DOUBLE> ReducedKnots(const std::vector<double>& values,
+                                              const std::vector<int32_t>& multiplicities, std::size_t point_count,
+                                              int degree) {
   if (degree < 1) return std::nullopt;
   const auto flat = bspline::FlattenKnots(values, multiplicities, point_count + static_cast<std::size_t>(degree) + 1);
   if (!flat || !bspline::Knots{*flat, degree}.Ascend()) return std::nullopt;
@@ -105,7 +107,8 @@ Surface SNurbsToBsplineSurface(const ci::S_NURBS& surface) {
     }
   }
   return MakeBsplineSurface(FullKnots(surface.degre_u(), surface.distinct_knots_u()),
-                            FullKnots(surface.degre_v(), surface.distinct_knots_v()), std::move(points), std::move(weights));
+                            FullKnots(surface.degre_v(), surface.distinct_knots_v()), std::move(points),
+                            std::move(weights));
 }
 
 }  // namespace ostrel

@@ -40,7 +40,8 @@ class PrivateSetUp {
 ListedPlacement Flattened(const st_transformation& placement) {
   ListedPlacement values{};
   size_t next = 0;
-  for (const Zel_Point3D& column : {Zel_Point3D(placement.axis1), Zel_Point3D(placement.axis2), Zel_Point3D(placement.axis3), placement.local_origin}) {
+  for (const Zel_Point3D& column : {Zel_Point3D(placement.axis1), Zel_Point3D(placement.axis2),
+                                    Zel_Point3D(placement.axis3), placement.local_origin}) {
     for (int axis = 0; axis < 3; ++axis) values[next++] = column[axis];
   }
   values.back() = placement.scale;
@@ -66,7 +67,8 @@ ListedComponents GetUgComponents(const std::filesystem::path& path) {
   // Reading a part with edges starts the kernel, unless it is running already.
   const ScopeExit stop_kernel(StopParasolidSession);
   list.has_geometry = static_cast<int>(ReadUgPart(path));
-  for (const UgPartRecord& record : ReadUgPartInstances()) list.components.push_back({record.path, Flattened(record.placement)});
+  for (const UgPartRecord& record : ReadUgPartInstances())
+    list.components.push_back({record.path, Flattened(record.placement)});
   return list;
 }
 

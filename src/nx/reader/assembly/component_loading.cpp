@@ -91,7 +91,8 @@ Ref<st_curve_select> PlacedCopy(const Ref<st_curve_select>& curve, const st_tran
   return copy;
 }
 
-UgComponentInstanceTable TransformUgComponentInstances(UgComponentInstanceTable edges, const st_transformation& placement) {
+UgComponentInstanceTable TransformUgComponentInstances(UgComponentInstanceTable edges,
+                                                       const st_transformation& placement) {
   for (UgComponentInstance& edge : edges) {
     if (!edge.curve) continue;
     edge.curve = PlacedCopy(edge.curve, placement);
@@ -108,7 +109,8 @@ void WithUgComponent(const fs::path& stored_path, const std::string& reference_s
   if (!FileExists(file)) return ReportMissingUgComponent(file);
   const ScopedValue chain(OpenAssemblies());
   OpenAssemblies().push_back(IdentityOfFile(CurrentPart().part_path));
-  if (std::ranges::count(OpenAssemblies(), IdentityOfFile(file)) != 0 || OpenAssemblies().size() >= kDeepestUgAssembly) {
+  if (std::ranges::count(OpenAssemblies(), IdentityOfFile(file)) != 0 ||
+      OpenAssemblies().size() >= kDeepestUgAssembly) {
     return ReportUgComponentCycle(file);
   }
 
@@ -136,7 +138,8 @@ SheetCurveList ConvertUgComponentCurves(const std::string& reference_set) {
     if (curve->type() == ZEL_TYPE_TRIMMED_CURVE) curve = st_curve_to_bspline(curve);
     if (!curve) continue;
     const Ref<st_curve_select> select = st_new_curve_select(curve);
-    if (const auto* spline = As<st_b_spline_curve>(curve); spline && IsBsplineCurveUnclamped(*spline)) ClampBsplineCurve(*select);
+    if (const auto* spline = As<st_b_spline_curve>(curve); spline && IsBsplineCurveUnclamped(*spline))
+      ClampBsplineCurve(*select);
     st_set_entity_header(select.get(), header);
     AddCurveToSheet(list, *select, SheetCurveMode::AsItIs);
   }

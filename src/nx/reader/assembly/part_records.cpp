@@ -35,7 +35,8 @@ st_transformation PlacementOf(const UgInstanceRecord& instance, UgUnits units) {
 
 std::vector<UgPartRecord> ReadUgPartInstances() {
   UgPartContext& part = CurrentPart();
-  const std::vector<int32_t> objects = ListUgObjectsOfClass(GetUgClassTable(part, UgClassBlock::Occurrences), "OCC_instance");
+  const std::vector<int32_t> objects =
+      ListUgObjectsOfClass(GetUgClassTable(part, UgClassBlock::Occurrences), "OCC_instance");
   if (objects.empty()) return {};
   SelectUgPartTable(part, UgClassBlock::Occurrences);
   const ScopeExit back([&] { SelectUgPartTable(part, UgClassBlock::Main); });

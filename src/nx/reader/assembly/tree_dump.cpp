@@ -24,15 +24,21 @@ bool TreeDumpOpen(const std::filesystem::path& file) {
   return Stream() != nullptr;
 }
 
-void TreeDumpOpenPart(const std::filesystem::path& part) { TreeDumpWrite("<P_" + platform::NarrowText(part.stem()) + ">\n"); }
+void TreeDumpOpenPart(const std::filesystem::path& part) {
+  TreeDumpWrite("<P_" + platform::NarrowText(part.stem()) + ">\n");
+}
 
-void TreeDumpClosePart(const std::filesystem::path& part) { TreeDumpWrite("</P_" + platform::NarrowText(part.stem()) + ">\n"); }
+void TreeDumpClosePart(const std::filesystem::path& part) {
+  TreeDumpWrite("</P_" + platform::NarrowText(part.stem()) + ">\n");
+}
 
 void TreeDumpOpenSection(int32_t section) {
   if (!Stream()) return;
   const UgSectionType type = GetUgSectionType(section);
   TreeDumpWrite("<PART>\n");
-  WriteElement("TYPE", type == UgSectionType::Sheet ? "SURFACE" : type == UgSectionType::Construction ? "CONSTRUCTION" : "USE");
+  WriteElement("TYPE", type == UgSectionType::Sheet          ? "SURFACE"
+                       : type == UgSectionType::Construction ? "CONSTRUCTION"
+                                                             : "USE");
   WriteElement("STATUS", IsUgSectionInvisible(section) ? "INVISIBLE" : "VISIBLE");
   WriteElement("LEVEL", "Level : " + std::to_string(GetUgSectionLayer(section)));
 }

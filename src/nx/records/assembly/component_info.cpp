@@ -58,7 +58,8 @@ void MergeComponentInfo(const ComponentInfo& fresh, ComponentInfo& node) {
       if (!SameComponent(*known, *child)) continue;
       child->data.attachment += known->data.attachment;
       child->data.mergedKey = known->data.key;
-      if (!child->data.hasInstanceName && known->data.hasInstanceName) child->data.instanceName = known->data.instanceName;
+      if (!child->data.hasInstanceName && known->data.hasInstanceName)
+        child->data.instanceName = known->data.instanceName;
     }
   }
 }

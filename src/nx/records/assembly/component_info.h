@@ -28,8 +28,8 @@ struct ComponentInfoData {
   Zel_String extension;
   Zel_String componentName;  // The file's name without its extension.
   Zel_String instanceName;
-  Zel_String attachment;  // The keys of the promoted bodies.
-  Zel_String altName;     // The reference set that the instance shows,
+  Zel_String attachment;         // The keys of the promoted bodies.
+  Zel_String altName;            // The reference set that the instance shows,
   Zel_String configurationName;  // and the one that the occurrence names.
 
   // Origins are in millimetres, whatever the units of the parts.
@@ -52,7 +52,7 @@ struct ComponentInfoData {
   bool layerSet = false;  // Whether `layer` replaces the component's own layers.
   bool colourSet = false;
   int32_t layer = 0;
-  int32_t colour = 0;  // A user colour number.
+  int32_t colour = 0;               // A user colour number.
   std::vector<int32_t> layerFlags;  // The part's 257, where `layerFlagsSet`.
   bool layerFlagsSet = false;
 
@@ -90,7 +90,7 @@ struct NamedFlagsRecord {
 
   Zel_String name;
   std::shared_ptr<ComponentInfo> subtree;
-  Use flag = Use::None;  // By the layouts that are cached.
+  Use flag = Use::None;            // By the layouts that are cached.
   std::vector<int32_t> memberIds;  // The views that show it.
 };
 

@@ -100,8 +100,8 @@ class TreeBuilder {
     if (is_new && !FileExists(FindUgComponentFile(part_.part_path, stored.path()))) {
       const auto revision = FindUgPartFileRevision(part_.part_path.parent_path() / known->second.path().filename());
       if (revision && revision->stem() != part_.part_path.stem()) {
-        WriteReadReportWarning("The component " + file.FileName() + " was not found; " + platform::NarrowText(*revision) +
-                               " is taken for it.");
+        WriteReadReportWarning("The component " + file.FileName() + " was not found; " +
+                               platform::NarrowText(*revision) + " is taken for it.");
         known->second = Zel_String(*revision);
       }
     }
@@ -112,7 +112,8 @@ class TreeBuilder {
     if (data.fullPath.Length() != 0 || data.componentName.Length() == 0) return;
     const Zel_String name = data.componentName + data.extension;
     const auto [known, is_new] = full_paths_.try_emplace(data.folder + name, data.folder + name);
-    if (is_new && !FileExists(known->first.path())) known->second = Zel_String(part_.part_path.parent_path() / name.path());
+    if (is_new && !FileExists(known->first.path()))
+      known->second = Zel_String(part_.part_path.parent_path() / name.path());
     data.fullPath = known->second;
   }
 
@@ -207,7 +208,8 @@ void MarkUgNamedFlagsRecords(const UgPartContext& part) {
   }
   size_t matches = 0;
   for (NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
-    const auto shown = std::ranges::count_if(views, [&](int32_t view) { return std::ranges::count(shadow.memberIds, view) > 0; });
+    const auto shown =
+        std::ranges::count_if(views, [&](int32_t view) { return std::ranges::count(shadow.memberIds, view) > 0; });
     if (shown > 0) shadow.flag = NamedFlagsRecord::Use::Shown;
     matches += static_cast<size_t>(shown);
   }

@@ -43,7 +43,8 @@ std::optional<std::string> ReadOptionalText(RecordCursor& in) {
 Zel_AxisSystem ReadPlacement(RecordCursor& in, UgUnits units) {
   const std::array<double, kMatrixSize> matrix = in.Doubles<kMatrixSize>();
   const auto divides_by = [&](double value) { return std::abs(matrix.back() - value) < kPointTolerance; };
-  const bool in_inches = units == UgUnits::Inch ? !divides_by(kMillimetresPerInch) : divides_by(1 / kMillimetresPerInch);
+  const bool in_inches =
+      units == UgUnits::Inch ? !divides_by(kMillimetresPerInch) : divides_by(1 / kMillimetresPerInch);
   Zel_AxisSystem placement;
   SetAxisSystemFromMatrix(std::span(matrix).first<12>(), placement);
   if (in_inches) placement.SetOrigin(placement.GetOrigin() * kMillimetresPerInch);
@@ -158,7 +159,7 @@ void UgOccurrenceReader::ReadUgTitleValuePairs(const Record& record, std::vector
     if (field.key == field_key::kReferencedTexts) value_lists.push_back(&field);
   }
   const auto first_line = [&](int32_t reference) -> std::optional<std::string> {
-    const int32_t object = FindUgObjectListIndex(ShiftUgReference(reference, UgOccurrenceReferenceShift()));
+    const int32_t object = FindUgObjectListIndex(ShiftUgRef(reference, UgOccurrenceReferenceShift()));
     SelectUgPartTable(part_, UgClassBlock::Main);
     const ScopeExit back([&] { SelectUgPartTable(part_, UgClassBlock::Occurrences); });
     const UgObjectRecord text = ReadUgObject(object);
@@ -255,7 +256,8 @@ std::optional<UgInstanceRecord> UgOccurrenceReader::ReadInstance(int32_t object)
   const bool part_stands_last = !part_stands_first && part_.version_level < kUgLevelNx5;
   if (part_stands_first) instance.part_reference = ReadUgRelativeRef(in, count_);
   SkipUgBytes(in, 4);
-  (part_stands_first || part_stands_last ? instance.second_reference : instance.part_reference) = ReadUgRelativeRef(in, count_);
+  (part_stands_first || part_stands_last ? instance.second_reference : instance.part_reference) =
+      ReadUgRelativeRef(in, count_);
   in.ObjectRef();
   in.ObjectRef();
   instance.name = ReadOptionalText(in);
@@ -306,7 +308,7 @@ void UgOccurrenceReader::ResolveUgReferenceSetNames(int32_t instance, ComponentI
   const auto is_instance = [&](int32_t member) { return FindUgExtraObject(part_, UgClassBlock::Main, member) == id; };
 
   for (const int32_t reference : std::exchange(data.referenceSetIds, {})) {
-    const int32_t object = FindUgObjectListIndex(ShiftUgReference(reference, UgOccurrenceReferenceShift()));
+    const int32_t object = FindUgObjectListIndex(ShiftUgRef(reference, UgOccurrenceReferenceShift()));
     if (object < 0) continue;
     bool named = false;
     for (const UgReferenceSetEntry& set : part_.tables->group_table) {

@@ -6,7 +6,7 @@
 #include "nx/partfile/part_context.h"
 #include "nx/records/assembly/occurrence_records.h"
 #include "nx/records/read_object.h"
-#include "nx/records/tables/class_records.h"
+#include "nx/records/readers/record_items.h"
 #include "nx/records/tables/extra_objects.h"
 #include "nx/records/tables/object_table.h"
 #include "util/scoped.h"
@@ -43,7 +43,7 @@ NamedFlagsRecord ReadShadowPart(UgPartContext& part, const UgOccurrenceReader& r
   const UgObjectRecord record = ReadOccurrenceObject(part, entry.objectIndex);
   NamedFlagsRecord shadow{.name = record.name};
   for (const int32_t view : record.textList4) {
-    shadow.memberIds.push_back(reader.FindUgObjectListIndex(ShiftUgReference(view, UgOccurrenceReferenceShift())));
+    shadow.memberIds.push_back(reader.FindUgObjectListIndex(ShiftUgRef(view, UgOccurrenceReferenceShift())));
   }
   if (!shadow.memberIds.empty()) entry.members = shadow.memberIds;
   if (files) shadow.subtree = BuildUgComponentTree(part, record.targetRef, *files, depth);
@@ -82,7 +82,8 @@ void NameUgPromotions(UgPartContext& part) {
 
 }  // namespace
 
-void BuildUgShadowAndPromotionTrees(UgPartContext& part, const std::optional<UgPartFileTable>& files, UgTreeDepth depth) {
+void BuildUgShadowAndPromotionTrees(UgPartContext& part, const std::optional<UgPartFileTable>& files,
+                                    UgTreeDepth depth) {
   const UgPartFileTable no_files;
   const UgOccurrenceReader reader(part, files ? *files : no_files);
   UgAssemblyTables& assembly = *part.assembly;

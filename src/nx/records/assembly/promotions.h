@@ -9,6 +9,7 @@ namespace ostrel {
 
 // Fills `shadow_parts` and `promotions`, and writes the keys of the promotions into the part's tree. The occurrence
 // block must be the selected one.
-void BuildUgShadowAndPromotionTrees(UgPartContext& part, const std::optional<UgPartFileTable>& files, UgTreeDepth depth);
+void BuildUgShadowAndPromotionTrees(UgPartContext& part, const std::optional<UgPartFileTable>& files,
+                                    UgTreeDepth depth);
 
 }  // namespace ostrel
