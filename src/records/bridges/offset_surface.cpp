@@ -37,15 +37,15 @@ Surface BasisToApproximate(const st_offset_surface& offset, const std::optional<
   }
   if (!basis) return CopyRecord(st_surface_to_bspline(offset.basis_surface));
   if (!box) return basis;
-  const Surface cut =
-      RestrictBsplineSurfaceToBox(basis, {Widened(box->u, basis->u_knots), Widened(box->v, basis->v_knots)});
+  ParameterBox widened{Widened(box->u, basis->u_knots), Widened(box->v, basis->v_knots)};
+  const Surface cut = RestrictBsplineSurfaceToBox(basis, widened);
   return cut ? cut : basis;
 }
 
 Surface Clamped(const Surface& surface) {
-  if (!surface || !IsBsplineSurfaceUnclamped(*surface)) return surface;
   const Ref<st_surface_select> select = st_new_surface_select(surface);
-  return ClampBsplineSurface(*select) ? RefAs<st_b_spline_surface>(select->entity) : nullptr;
+  if (!surface || !IsBsplineSurfaceUnclamped(*select)) return surface;
+  return ClampBsplineSurface(*select) == ClampResult::Done ? RefAs<st_b_spline_surface>(select->entity) : nullptr;
 }
 
 std::optional<ci::Ci_MAT_DOUBLE> ReducedKnots(const std::vector<double>& values,

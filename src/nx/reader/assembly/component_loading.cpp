@@ -138,8 +138,7 @@ SheetCurveList ConvertUgComponentCurves(const std::string& reference_set) {
     if (curve->type() == ZEL_TYPE_TRIMMED_CURVE) curve = st_curve_to_bspline(curve);
     if (!curve) continue;
     const Ref<st_curve_select> select = st_new_curve_select(curve);
-    if (const auto* spline = As<st_b_spline_curve>(curve); spline && IsBsplineCurveUnclamped(*spline))
-      ClampBsplineCurve(*select);
+    if (IsBsplineCurveUnclamped(*select)) ClampBsplineCurve(*select);
     st_set_entity_header(select.get(), header);
     AddCurveToSheet(list, *select, SheetCurveMode::AsItIs);
   }
