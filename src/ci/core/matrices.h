@@ -51,7 +51,7 @@ template <typename Cell>
 class MatrixOf : public Ci_MATRICE {
  public:
   MatrixOf() = default;
-  MatrixOf(int nl, int nc) { newdim(nl, nc); }
+  explicit MatrixOf(int nl, int nc) { newdim(nl, nc); }
 
   // A column; no cells give the empty matrix.
   explicit MatrixOf(const std::vector<Cell>& column) {

@@ -29,7 +29,11 @@ void ReadSectionsAndStructure(UgPartContext& part) {
   readers.read_structure = [&part] {
     std::optional<UgSolidLists> solids =
         ReadUgPartStructure(part, {.prepare_view_tables = [&part] { PrepareUgViewTables(part); },
-                                   .load_component_tree = [&part] { LoadUgComponentTree(part); }});
+                                   .load_component_tree =
+                                       [&part] {
+                                         LoadUgComponentTree(part);
+                                         LocateUgComponentFiles(part);
+                                       }});
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());
   };

@@ -10,6 +10,7 @@
 #include "nx/records/assembly/file_search.h"
 #include "nx/records/assembly/occurrence_records.h"
 #include "nx/records/assembly/promotions.h"
+#include "nx/records/components/component_files.h"
 #include "nx/records/record_colours.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/part_tables.h"
@@ -135,10 +136,29 @@ UgOccurrenceComponent Describe(const ComponentInfo& node, int32_t occurrence_id)
           .layer = data.layerSet ? data.layer : -1};
 }
 
+// The first shadow part that the view shows and that holds the occurrence decides.
+std::optional<st_transformation> FindPlacementInView(const UgAssemblyTables& assembly, int32_t view,
+                                                     int32_t occurrence) {
+  for (size_t i = 0; i < assembly.shadow_parts.size(); ++i) {
+    if (std::ranges::count(assembly.shadow_parts[i].memberIds, view) == 0) continue;
+    if (const ComponentInfo* node = assembly.shadow_trees[i].FindStandIn(occurrence))
+      return GetUgComponentPlacement(*node);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 UgComponentTree::UgComponentTree(std::shared_ptr<ComponentInfo> root) : root_(std::move(root)) {
-  ForEachComponentInfo(*root_, [this](ComponentInfo& node) { nodes_.try_emplace(node.data.key, &node); });
+  ForEachComponentInfo(*root_, [this](ComponentInfo& node) {
+    nodes_.try_emplace(node.data.key, &node);
+    if (node.data.altKey > 0) stand_ins_.try_emplace(node.data.altKey, &node);
+  });
+}
+
+ComponentInfo* UgComponentTree::FindStandIn(int32_t key) const {
+  const auto found = stand_ins_.find(key);
+  return found != stand_ins_.end() ? found->second : Find(key);
 }
 
 ComponentInfo* UgComponentTree::Find(int32_t key) const {
@@ -157,9 +177,23 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
   MarkUgTreeTop(part, *root);
   part.assembly->tree = UgComponentTree(std::move(root));
   part.components->find_component = [&part](int32_t key) { return FindComponentInfoByKey(part, key); };
+  part.components->find_placement_in_view = [&part](int32_t view, int32_t occurrence) {
+    return FindPlacementInView(*part.assembly, view, occurrence);
+  };
 
   const ScopedValue mode(part.sheet_mode, UgSheetMode::Promotions);
   BuildUgShadowAndPromotionTrees(part, files, depth);
+}
+
+void LocateUgComponentFiles(const UgPartContext& part) {
+  UgComponentFileLocator locator(part.part_path);
+  std::map<Zel_String, Zel_String> located;
+  ForEachComponentInfo(*part.assembly->tree.root(), [&](ComponentInfo& node) {
+    if (node.parent == nullptr || node.data.fullPath.Length() == 0) return;
+    const auto [known, is_new] = located.try_emplace(node.data.fullPath);
+    if (is_new) known->second = Zel_String(locator.Locate(FindUgComponentFile(part.part_path, known->first.path())));
+    node.data.fullPath = known->second;
+  });
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

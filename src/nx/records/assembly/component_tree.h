@@ -32,10 +32,13 @@ class UgComponentTree {
   const std::shared_ptr<ComponentInfo>& root() const { return root_; }
   // The first node with that key, depth first; null when there is none.
   ComponentInfo* Find(int32_t key) const;
+  // In the tree of a shadow part, the node that stands for that occurrence of the assembly.
+  ComponentInfo* FindStandIn(int32_t key) const;
 
  private:
   std::shared_ptr<ComponentInfo> root_;
   std::unordered_map<int32_t, ComponentInfo*> nodes_;
+  std::unordered_map<int32_t, ComponentInfo*> stand_ins_;
 };
 
 // The part context's `assembly`.
@@ -51,6 +54,9 @@ enum class UgTreeDepth { AllLevels, FirstLevel };
 // Reads the tree, the shadow parts and the promotions of the current part, whose object lists must stand, into its
 // `assembly`. A part without occurrences gets a root alone.
 void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::AllLevels);
+
+// Looks further for the files of the tree that are not found: below the assembly's folder and in the search folders.
+void LocateUgComponentFiles(const UgPartContext& part);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
