@@ -13,6 +13,13 @@ PkResult<PK_CLASS_t> PK_ENTITY_ask_class(PK_ENTITY_t entity);
 // The number by which a part's records name a face, edge or vertex of a body. 0 for an entity that has none.
 PkResult<std::int32_t> PK_ENTITY_ask_identifier(PK_ENTITY_t entity);
 
+// A number that the application keeps on a body or a part of its topology; 0 until it is set. Copies keep it.
+PkResult<std::int32_t> PK_ENTITY_ask_user_field(PK_ENTITY_t entity);
+PK_ERROR_code_t PK_ENTITY_set_user_field(PK_ENTITY_t entity, std::int32_t value);
+
+// An independent copy of a body, whose lists have the same order and whose elements the same identifiers.
+PkResult<PK_ENTITY_t> PK_ENTITY_copy(PK_ENTITY_t body);
+
 // Deletes a body with all that it holds, or an entity that belongs to no body.
 PK_ERROR_code_t PK_ENTITY_delete(PK_ENTITY_t entity);
 

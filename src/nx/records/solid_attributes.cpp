@@ -9,6 +9,7 @@
 #include "nx/partfile/part_context.h"
 #include "nx/records/appearance/user_colours.h"
 #include "nx/records/geometry/entity_attributes.h"
+#include "nx/records/tables/group_names.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/part_tables.h"
 #include "nx/records/tables/units.h"
@@ -134,7 +135,8 @@ st_header GetUgSolidAttributes(std::int32_t identifier, std::int32_t section_key
 }
 
 PkPartLookups CurrentPartLookups() {
-  PkPartLookups lookups{.units = GetUgPartUnits(), .user_colour = FindUgUserColour};
+  PkPartLookups lookups{
+      .units = GetUgPartUnits(), .user_colour = FindUgUserColour, .reference_set_names = FillUgComponentNames};
   if (const std::int32_t key = GetCurrentUgSectionKey(); key != kNoSectionKey) {
     lookups.face_header = [key](std::int32_t identifier) { return GetUgSolidAttributes(identifier, key); };
   }
