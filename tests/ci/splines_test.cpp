@@ -76,7 +76,10 @@ TEST(CiCurve, KnotOperationsKeepTheShape) {
       [](C_NURBS& curve) { curve.bloque_extremites(); },
       [](C_NURBS& curve) { curve.repolage(0.2500001, 0.9); },
       [](C_NURBS& curve) { curve.repolage(-1, 0.3); },
-      [](C_NURBS& curve) { EXPECT_EQ(curve.noeuds_complets(), curve.noeuds_reduits()); },
+      [](C_NURBS& curve) {
+        const bool completed = curve.noeuds_complets();
+        EXPECT_EQ(curve.noeuds_reduits(), completed);
+      },
   };
   for (const C_BSPLINE& source : {WavyCurve(3, kClamped), WavyCurve(2, kUnclamped), WavyCurve(1, kUnclamped)}) {
     for (const auto& change : changes) {
