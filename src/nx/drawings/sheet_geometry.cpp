@@ -12,6 +12,7 @@
 #include "nx/records/views/layer_visibility.h"
 #include "nx/records/views/view_clipping.h"
 #include "nx/records/views/view_edits.h"
+#include "records/bridges/irit_bridge.h"
 #include "records/entity.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/transform/transform.h"
@@ -111,6 +112,7 @@ void AddSheetSpline(const UgObjectEntry& object, SheetView& view) {
   const Ref<st_b_spline_curve> spline = ReadUgBCurve(object.objectIndex);
   if (!spline) return;
   const Ref<st_curve_select> curve = SelectCurve(spline, object.objectIndex, record);
+  if (IsBsplineCurveUnclamped(*curve)) ClampBsplineCurve(*curve);
   DrawCurve(*curve, record, view);
 }
 

@@ -9,6 +9,7 @@
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/tables/units.h"
+#include "records/bridges/irit_bridge.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/composite.h"
 #include "records/geometry/curves/control_points.h"
@@ -49,6 +50,7 @@ Ref<st_composite_curve> ReadOutline(std::span<const int32_t> objects) {
   Ref<st_composite_curve> outline = st_new_composite_curve();
   for (const int32_t object : objects) {
     const Ref<st_curve_select> curve = ConvertUgCurve(object);
+    if (curve->Get<st_b_spline_curve>() && IsBsplineCurveUnclamped(*curve)) ClampBsplineCurve(*curve);
     MoveIntoView(*curve);
     const Ref<st_curve_select> flat = Flattened(st_curve_to_bspline_in_range(curve));
     if (flat->entity) outline->segments.push_back(st_new_composite_curve_segment(flat));

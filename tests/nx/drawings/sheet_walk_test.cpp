@@ -1,0 +1,150 @@
+#include "nx/drawings/sheet_walk.h"
+
+#include "nx/annotations/curves/drawing_curve.h"
+#include "nx/drawings/model_curves.h"
+#include "nx/drawings/sheet_fixture.h"
+#include "nx/drawings/view_frame.h"
+#include "nx/records/read_object.h"
+#include "nx/records/tables/component_tables.h"
+#include "nx/records/tables/object_table.h"
+#include "records/annotation/builders.h"
+
+namespace ostrel::test {
+namespace {
+
+// Two views that both show the model's origin at (100, 100).
+class SheetWalk : public SheetFixture {
+ protected:
+  // A level line that its height tells from the others.
+  PartObject& Line(double y, const PartDisplay& display = {}) { return drawing_.AddLine({0, y, 0}, {10, y, 0}, display); }
+  static auto IsLine(double y) { return Runs(100, 100 + y, 110, 100 + y); }
+
+  const BuiltSheet sheet_ = drawing_.AddSheet({.views = {{.name = "A@1", .x = 100, .y = 100},
+                                                         {.name = "B@2", .x = 100, .y = 100, .hidden_layers = {9}}}});
+};
+
+TEST_F(SheetWalk, AnObjectShowsInTheViewsThatHaveIt) {
+  Line(1);
+  OwnBy(Line(2), sheet_[2]);
+  HideIn(Line(3), {sheet_[2]});
+  Line(4, {.layer = 9});
+  Line(5, {.status = 4});
+  Line(6, {.group = 2});
+  Line(7).Link(field_key::kCurveOwner, drawing_.part().Add("SX_arrow_segment"));
+  const DrawnSheet drawn = Draw(sheet_);
+  EXPECT_THAT(drawn.ViewNames(), ElementsAre("A@1", "B@2"));
+  EXPECT_THAT(drawn.View("A@1"), ElementsAre(IsLine(1), IsLine(3), IsLine(4)));
+  EXPECT_THAT(drawn.View("B@2"), ElementsAre(IsLine(1), IsLine(2)));
+}
+
+TEST_F(SheetWalk, TheSheetsOwnViewHasThePartsLayers) {
+  DrawingBuilder drawing({}, {.hidden_layers = {9}});
+  const BuiltSheet sheet = drawing.AddSheet({});
+  for (const int32_t layer : {8, 9}) OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
+  Load(drawing);
+  EXPECT_THAT(Draw(sheet).View(kOwnView), ElementsAre(Runs(1, 1, 8, 1)));
+}
+
+TEST_F(SheetWalk, ABrokenRegionBorrowsTheObjectsOfItsViewWithoutTakingThem) {
+  const PartObject& line = OwnBy(Line(1), sheet_[1]);
+  Load(drawing_);
+  SheetView region{.object = sheet_[2].index(), .record = ReadUgObject(sheet_[2].index())};
+  region.record.viewType = UgTypeCode::VIEW_break;
+  region.record.relatedObject = sheet_[1].index();
+  EnterView(region);
+  BuildViewFrame(region, {});
+  WalkSheetObjects(region, [] { return false; });
+  EXPECT_THAT(region.output, SizeIs(1));
+  EXPECT_THAT(FindUgObjectEntry(line.index())->refs, ElementsAre(sheet_[1].index()));
+}
+
+TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
+  drawing_.AddPoint({1, 2, 3});
+  drawing_.AddPoint({101, 0, 0});
+  drawing_.AddArc({0, 0, 4}, 10, 0, kPi / 2);
+  drawing_.AddArc({0, 0, 0}, 20).Int(field_key::kConicSuppressed, 1);
+  drawing_.AddArc({0, 0, 0}, 30).Link(field_key::kCurveOwner, drawing_.part().Add("ANN_LABEL_ON_PARENT"));
+  const PartObject& flat = AddMatrix(drawing_.part());
+  const auto add_conic = [&](const char* class_name, const std::vector<double>& values) {
+    drawing_.part().Add(class_name).Link(field_key::kMatrix, flat).Doubles(field_key::kValues, values).Display({.type = 6});
+  };
+  add_conic("ELLIPSE", {0, kPi / 2, 5, 14, 20, 10, 22, 10, 20, 4, 2, 0, 1});
+  add_conic("PARABOLA", {0, 0, 1, 2, -4, 2, 4, 0, 0, 8, 0, 0, 1});
+  add_conic("ELLIPSE", {0, 1, 2});
+  // Its ends are not clamped: it runs between the middles of its two legs.
+  drawing_.AddSpline({{0, 0, 1}, {10, 10, 2}, {20, 0, 3}}, {0, 1, 2, 3, 4, 5});
+  EXPECT_THAT(Draw(sheet_).View("A@1"),
+              UnorderedElementsAre(Runs(101, 102, 101, 102), Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
+                                   Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
+}
+
+TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {
+  PartObject& anchor = drawing_.part().Add("ASSOC_annotation_point");
+  anchor.Bare().Shorts({0, 0}).Ints({0, 0}).Point(50, 40);
+  PartObject& image = OwnBy(drawing_.part().Add("ANN_IMAGE"), sheet_[0]);
+  image.Display();
+  const DrawnSheet drawn = Draw(sheet_);
+  ASSERT_THAT(drawn.ViewNames(), ElementsAre(kOwnView));
+  const st_composite_text* text = drawn.drawing->views[0]->entries.at(0)->Get<st_composite_text>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->header.info->anchor, st_get_text_occurrence(*text->collected_text.at(0)).position);
+}
+
+TEST_F(SheetWalk, AReferenceGivesItsCurveOrAnEmptySelect) {
+  const PartObject& line = Line(1, {.layer = 3, .font = 7});
+  const PartObject& arc = drawing_.AddArc({}, 5);
+  const PartObject& unreadable = drawing_.AddLine({}, {});
+  const PartObject& point = drawing_.AddPoint({});
+  UgPartContext& part = Load(drawing_);
+
+  const Ref<st_curve_select> select = ConvertUgCurve(line.index());
+  EXPECT_THAT(std::tuple(select->kind(), select->header.layer, select->header.line_type, select->entity->header.line_type),
+              testing::FieldsAre(ZEL_TYPE_LINE, 3, 5, 5));
+  EXPECT_EQ(ConvertUgCurve(arc.index())->kind(), ZEL_TYPE_TRIMMED_CURVE);
+  const int32_t foreign = GetUgObjectCount();
+  for (const int32_t none : {unreadable.index(), point.index(), -1, foreign}) EXPECT_FALSE(ConvertUgCurve(none)->entity);
+
+  part.components->get_object_entities = [foreign](int32_t reference) {
+    const Ref<st_line> entity = MakeLine({}, kUnitX);
+    entity->header.layer = 12;
+    return std::vector<Ref<st_record>>(reference == foreign ? 1 : 2, entity);
+  };
+  EXPECT_EQ(ConvertUgCurve(foreign)->header.layer, 12);
+  EXPECT_FALSE(ConvertUgCurve(foreign + 1)->entity);
+}
+
+void AddComponentLine(SheetCurveList& list, double y, int32_t key, int32_t layer = 1) {
+  list.curves.push_back(st_new_curve_select(MakeLine({0, y, 0}, {10, y, 0})));
+  list.curves.back()->header.material_id = key;
+  list.curves.back()->header.layer = layer;
+  list.placements.emplace_back(st_transformation{.axis1 = kUnitY, .axis2 = -kUnitX, .local_origin = {0, y, 0}});
+  list.occurrenceIds.push_back(key);
+}
+
+TEST_F(SheetWalk, ComponentEdgesMakeOneSetForEachComponent) {
+  UgComponentTables& components = *Load(drawing_).components;
+  double y = 0;
+  for (const int32_t key : {3, 0, 0, 3, 5}) AddComponentLine(components.modelCurveGroups, ++y, key, key == 5 ? 9 : 257);
+  AddComponentLine(components.modelCurves, 6, 1);
+  const DrawnSheet drawn = Draw(sheet_);
+  ASSERT_THAT(drawn.ViewNames(), ElementsAre("A@1", "B@2"));
+  EXPECT_THAT(drawn.View("A@1"), ElementsAre(IsLine(1), IsLine(4), IsLine(2), IsLine(3), IsLine(5), IsLine(6)));
+  EXPECT_THAT(drawn.drawing->views[0]->entries, SizeIs(4));
+  EXPECT_THAT(drawn.drawing->views[1]->entries, SizeIs(3));
+}
+
+TEST_F(SheetWalk, AViewMayPutAComponentElsewhere) {
+  UgComponentTables& components = *Load(drawing_).components;
+  AddComponentLine(components.modelCurves, 1, 1);
+  AddComponentLine(components.modelCurves, 2, 2);
+  components.find_placement_in_view = [&](int32_t view, int32_t occurrence) -> std::optional<st_transformation> {
+    if (view != sheet_[1].index() || occurrence != 2) return std::nullopt;
+    return st_transformation{.local_origin = {30, 0, 0}};
+  };
+  const DrawnSheet drawn = Draw(sheet_);
+  EXPECT_THAT(drawn.View("A@1"), ElementsAre(IsLine(1), Runs(130, 100, 130, 90)));
+  EXPECT_THAT(drawn.View("B@2"), ElementsAre(IsLine(1), IsLine(2)));
+}
+
+}  // namespace
+}  // namespace ostrel::test
