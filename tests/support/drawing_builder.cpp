@@ -46,7 +46,8 @@ DrawingBuilder::DrawingBuilder(PartFormat format, const PartSettings& settings)
 }
 
 BuiltSheet DrawingBuilder::AddSheet(const SheetLayout& layout) {
-  PartObject& own_view = AddView({.name = layout.name + "@" + std::to_string(view_number_++), .type = "VIEW_drawing_sheet"});
+  PartObject& own_view =
+      AddView({.name = layout.name + "@" + std::to_string(view_number_++), .type = "VIEW_drawing_sheet"});
   BuiltSheet built{part_.Add(layout.class_name), {&own_view}};
   own_view.Link(field_key::kOwningSheet, built.sheet);
 
@@ -143,7 +144,9 @@ BuiltSolid DrawingBuilder::AddSolid(const TransmitBuilder& geometry, const Built
   PartObjects solviews;
   for (const PartObject& view : views) {
     PartObject& solview = part_.Add("SOLVIEW");
-    solview.Link(field_key::kSolviewView, view).Link(field_key::kSolviewBody, solid.body).Display({.type = kSolviewType});
+    solview.Link(field_key::kSolviewView, view)
+        .Link(field_key::kSolviewBody, solid.body)
+        .Display({.type = kSolviewType});
     solviews.emplace_back(solview);
   }
   solid.body.Links(field_key::kBodyViews, solviews);
@@ -152,7 +155,9 @@ BuiltSolid DrawingBuilder::AddSolid(const TransmitBuilder& geometry, const Built
 
 PartObject& OwnBy(PartObject& object, const PartObject& view) { return object.Link(field_key::kOwningView, view); }
 
-PartObject& HideIn(PartObject& object, const PartObjects& views) { return object.Links(field_key::kHidingViews, views); }
+PartObject& HideIn(PartObject& object, const PartObjects& views) {
+  return object.Links(field_key::kHidingViews, views);
+}
 
 PartObject& AddViewEdits(PartObject& curve, const std::vector<ViewEdit>& edits) {
   RecordWriter& out = curve.Members(field_key::kViewEdits, edits.size());

@@ -26,8 +26,8 @@ struct Stroke {
 };
 
 inline void PrintTo(const Stroke& stroke, std::ostream* out) {
-  *out << "(" << stroke.points.front().x << ", " << stroke.points.front().y << ") to (" << stroke.points.back().x << ", "
-       << stroke.points.back().y << "), line type " << stroke.header.line_type;
+  *out << "(" << stroke.points.front().x << ", " << stroke.points.front().y << ") to (" << stroke.points.back().x
+       << ", " << stroke.points.back().y << "), line type " << stroke.header.line_type;
 }
 
 // In either direction, in the plane of the sheet.

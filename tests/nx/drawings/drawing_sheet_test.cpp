@@ -18,9 +18,14 @@ std::string Attribute(std::string_view title) {
 using DrawingSheet = SheetFixture;
 
 TEST_F(DrawingSheet, AViewTurnsScalesAndPlacesTheModel) {
-  const BuiltSheet sheet = drawing_.AddSheet(
-      {.views = {{.name = "TOP@1", .x = 100, .y = 50},
-                 {.name = "SIDE@2", .x = 200, .y = 120, .scale = 2, .x_axis = kUnitY, .y_axis = kUnitZ, .model_point = {5, 10, 1}}}});
+  const BuiltSheet sheet = drawing_.AddSheet({.views = {{.name = "TOP@1", .x = 100, .y = 50},
+                                                        {.name = "SIDE@2",
+                                                         .x = 200,
+                                                         .y = 120,
+                                                         .scale = 2,
+                                                         .x_axis = kUnitY,
+                                                         .y_axis = kUnitZ,
+                                                         .model_point = {5, 10, 1}}}});
   drawing_.AddLine({0, 0, 0}, {10, 20, 5}, {.colour = kGreyNumber, .layer = 7, .font = 6});
   OwnBy(drawing_.AddLine({5, 5, 0}, {292, 5, 0}), sheet[0]);
   const DrawnSheet drawn = Draw(sheet);
@@ -39,9 +44,14 @@ TEST_F(DrawingSheet, AViewTurnsScalesAndPlacesTheModel) {
 }
 
 TEST_F(DrawingSheet, AViewIsCutAtItsFrameAndAtTheEdgeOfTheSheet) {
-  const BuiltSheet sheet = drawing_.AddSheet(
-      {.views = {{.name = "A@1", .x = 100, .y = 50, .scale = 2, .x_axis = -kUnitX, .frame_offset = {5, 0, 0}, .frame_size = 20},
-                 {.name = "B@2", .x = 20, .y = 50}}});
+  const BuiltSheet sheet = drawing_.AddSheet({.views = {{.name = "A@1",
+                                                         .x = 100,
+                                                         .y = 50,
+                                                         .scale = 2,
+                                                         .x_axis = -kUnitX,
+                                                         .frame_offset = {5, 0, 0},
+                                                         .frame_size = 20},
+                                                        {.name = "B@2", .x = 20, .y = 50}}});
   drawing_.AddLine({-50, 0, 0}, {50, 0, 0});
   const DrawnSheet drawn = Draw(sheet);
   EXPECT_THAT(drawn.View("A@1"), ElementsAre(Runs(70, 50, 110, 50, 0.03)));
@@ -69,7 +79,8 @@ TEST_F(DrawingSheet, OnlyDrawingViewsThatShowSomethingAreKept) {
 TEST_F(DrawingSheet, WithoutAViewOfItsOwnTheSheetCutsNothing) {
   const PartObject& no_view = drawing_.AddView({.name = "MODEL", .type = "VIEW_modeling"});
   const PartObject& view = drawing_.AddView({});
-  PartObject& sheet = drawing_.part().Add("DWG").Link(field_key::kSheetView, no_view).Links(field_key::kSheetMembers, {view});
+  PartObject& sheet =
+      drawing_.part().Add("DWG").Link(field_key::kSheetView, no_view).Links(field_key::kSheetMembers, {view});
   sheet.Display();
   drawing_.AddLine({-50, 0, 0}, {50, 0, 0});
   EXPECT_THAT(Draw({sheet, {}}).View("TOP@1"), ElementsAre(Runs(-50, 0, 50, 0)));
@@ -126,7 +137,8 @@ TEST_F(DrawingSheet, AnInchPartStaysInInchesUnlessMillimetresAreAskedFor) {
 }
 
 TEST_F(DrawingSheet, TheWalkReportsEachObjectAndCanBeCutShort) {
-  const BuiltSheet sheet = drawing_.AddSheet({.views = {{.name = "A@1", .x = 50, .y = 50}, {.name = "B@2", .x = 90, .y = 50}}});
+  const BuiltSheet sheet =
+      drawing_.AddSheet({.views = {{.name = "A@1", .x = 50, .y = 50}, {.name = "B@2", .x = 90, .y = 50}}});
   for (const double y : {0, 1, 2}) drawing_.AddLine({0, y, 0}, {10, y, 0});
   Load(drawing_);
 
@@ -139,7 +151,8 @@ TEST_F(DrawingSheet, TheWalkReportsEachObjectAndCanBeCutShort) {
     names = std::string(progress.sheet_name) + "/" + std::string(progress.view_name);
     return false;
   });
-  EXPECT_THAT(std::tie(last.total, last.view_number, last.view_count, names), testing::FieldsAre(steps, 3, 3, "Sheet 1/B@2"));
+  EXPECT_THAT(std::tie(last.total, last.view_number, last.view_count, names),
+              testing::FieldsAre(steps, 3, 3, "Sheet 1/B@2"));
 
   const Ref<st_drawing> stopped = st_new_drawing();
   ConvertDrawingSheet(sheet.sheet.index(), *stopped, [](const SheetProgress& at) { return at.view_name == "A@1"; });
@@ -156,8 +169,9 @@ TEST_F(DrawingSheet, APartWithoutASheetIsDrawnFromItsLayout) {
   PartObject& model_view = drawing_.AddView({.name = "TOP", .type = "VIEW_modeling"});
   const PartObject& body = drawing_.part().AddBody(7);
   model_view.Links(field_key::kMemberLists[0], {body}).Links(field_key::kHidingViews, {body, model_view});
-  const BuiltSheet layout = drawing_.AddSheet({.views = {{.name = "A@1", .x = 50, .y = 60}, {.name = "B@2", .x = 290, .y = 70}},
-                                               .class_name = "RM_displayable_entity"});
+  const BuiltSheet layout =
+      drawing_.AddSheet({.views = {{.name = "A@1", .x = 50, .y = 60}, {.name = "B@2", .x = 290, .y = 70}},
+                         .class_name = "RM_displayable_entity"});
   drawing_.AddLine({0, 0, 0}, {10, 0, 0});
   OwnBy(drawing_.AddLine({5, 5, 0}, {292, 5, 0}), layout[0]);
   UgPartContext& part = Load(drawing_);

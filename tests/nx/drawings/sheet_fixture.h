@@ -22,7 +22,8 @@ inline constexpr char kOwnView[] = "Sheet 1@0";
 class SheetFixture : public testing::Test {
  protected:
   UgPartContext& Load(DrawingBuilder& drawing) {
-    return *part_.emplace(drawing.part(), UgStructureHooks{.prepare_view_tables = [] { PrepareUgViewTables(CurrentPart()); }});
+    return *part_.emplace(drawing.part(),
+                          UgStructureHooks{.prepare_view_tables = [] { PrepareUgViewTables(CurrentPart()); }});
   }
 
   DrawnSheet Draw(const BuiltSheet& sheet) {

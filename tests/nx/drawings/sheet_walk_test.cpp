@@ -16,11 +16,13 @@ namespace {
 class SheetWalk : public SheetFixture {
  protected:
   // A level line that its height tells from the others.
-  PartObject& Line(double y, const PartDisplay& display = {}) { return drawing_.AddLine({0, y, 0}, {10, y, 0}, display); }
+  PartObject& Line(double y, const PartDisplay& display = {}) {
+    return drawing_.AddLine({0, y, 0}, {10, y, 0}, display);
+  }
   static auto IsLine(double y) { return Runs(100, 100 + y, 110, 100 + y); }
 
-  const BuiltSheet sheet_ = drawing_.AddSheet({.views = {{.name = "A@1", .x = 100, .y = 100},
-                                                         {.name = "B@2", .x = 100, .y = 100, .hidden_layers = {9}}}});
+  const BuiltSheet sheet_ = drawing_.AddSheet(
+      {.views = {{.name = "A@1", .x = 100, .y = 100}, {.name = "B@2", .x = 100, .y = 100, .hidden_layers = {9}}}});
 };
 
 TEST_F(SheetWalk, AnObjectShowsInTheViewsThatHaveIt) {
@@ -39,6 +41,7 @@ TEST_F(SheetWalk, AnObjectShowsInTheViewsThatHaveIt) {
 
 TEST_F(SheetWalk, TheSheetsOwnViewHasThePartsLayers) {
   DrawingBuilder drawing({}, {.hidden_layers = {9}});
+  drawing.part().Add("LAYER_category").Display();
   const BuiltSheet sheet = drawing.AddSheet({});
   for (const int32_t layer : {8, 9}) OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
   Load(drawing);
@@ -66,7 +69,11 @@ TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
   drawing_.AddArc({0, 0, 0}, 30).Link(field_key::kCurveOwner, drawing_.part().Add("ANN_LABEL_ON_PARENT"));
   const PartObject& flat = AddMatrix(drawing_.part());
   const auto add_conic = [&](const char* class_name, const std::vector<double>& values) {
-    drawing_.part().Add(class_name).Link(field_key::kMatrix, flat).Doubles(field_key::kValues, values).Display({.type = 6});
+    drawing_.part()
+        .Add(class_name)
+        .Link(field_key::kMatrix, flat)
+        .Doubles(field_key::kValues, values)
+        .Display({.type = 6});
   };
   add_conic("ELLIPSE", {0, kPi / 2, 5, 14, 20, 10, 22, 10, 20, 4, 2, 0, 1});
   add_conic("PARABOLA", {0, 0, 1, 2, -4, 2, 4, 0, 0, 8, 0, 0, 1});
@@ -98,11 +105,13 @@ TEST_F(SheetWalk, AReferenceGivesItsCurveOrAnEmptySelect) {
   UgPartContext& part = Load(drawing_);
 
   const Ref<st_curve_select> select = ConvertUgCurve(line.index());
-  EXPECT_THAT(std::tuple(select->kind(), select->header.layer, select->header.line_type, select->entity->header.line_type),
-              testing::FieldsAre(ZEL_TYPE_LINE, 3, 5, 5));
+  EXPECT_THAT(
+      std::tuple(select->kind(), select->header.layer, select->header.line_type, select->entity->header.line_type),
+      testing::FieldsAre(ZEL_TYPE_LINE, 3, 5, 5));
   EXPECT_EQ(ConvertUgCurve(arc.index())->kind(), ZEL_TYPE_TRIMMED_CURVE);
   const int32_t foreign = GetUgObjectCount();
-  for (const int32_t none : {unreadable.index(), point.index(), -1, foreign}) EXPECT_FALSE(ConvertUgCurve(none)->entity);
+  for (const int32_t none : {unreadable.index(), point.index(), -1, foreign})
+    EXPECT_FALSE(ConvertUgCurve(none)->entity);
 
   part.components->get_object_entities = [foreign](int32_t reference) {
     const Ref<st_line> entity = MakeLine({}, kUnitX);

@@ -21,8 +21,9 @@ class ViewBoundary : public SheetFixture {
                                                side({10, -5, 0}, {10, 5, 0}), side({10, -5, 0}, {-10, -5, 0})});
   }
 
-  const BuiltSheet sheet_ = drawing_.AddSheet(
-      {.views = {{.name = "DETAIL@1", .type = "VIEW_detail", .x = 100, .y = 100, .scale = 2}, {.name = "ALL@2", .x = 200, .y = 50}}});
+  const BuiltSheet sheet_ =
+      drawing_.AddSheet({.views = {{.name = "DETAIL@1", .type = "VIEW_detail", .x = 100, .y = 100, .scale = 2},
+                                   {.name = "ALL@2", .x = 200, .y = 50}}});
 };
 
 TEST_F(ViewBoundary, ACircleCutsTheViewAndIsDrawnOnce) {
@@ -31,8 +32,8 @@ TEST_F(ViewBoundary, ACircleCutsTheViewAndIsDrawnOnce) {
   drawing_.AddPoint({14, 9, 0});
   const DrawnSheet drawn = Draw(sheet_);
   const std::vector<Stroke> detail = drawn.View("DETAIL@1");
-  ASSERT_THAT(detail, UnorderedElementsAre(AllOf(Runs(130, 100, 130, 100), HasLineType(8)), Runs(90, 100, 130, 100, 0.2),
-                                           Runs(110, 118, 110, 118)));
+  ASSERT_THAT(detail, UnorderedElementsAre(AllOf(Runs(130, 100, 130, 100), HasLineType(8)),
+                                           Runs(90, 100, 130, 100, 0.2), Runs(110, 118, 110, 118)));
   EXPECT_THAT(ExtentOf(detail), IsBox({90, 80, 130, 120}, 0.01));
   EXPECT_THAT(drawn.View("ALL@2"), testing::Contains(Runs(160, 50, 240, 50)));
 }

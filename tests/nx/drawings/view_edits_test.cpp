@@ -61,7 +61,7 @@ TEST_F(ViewEdits, AWholeSplineLosesItsTrimsAndAStraightOneItsInnerPoles) {
 }
 
 TEST(ViewEditStyle, OnlyTheKnownCodesHaveOne) {
-  const std::array<int32_t, 3> cases[] = {{0xAA80, 0, 1}, {0xAA97, 7, 2}, {0xAAA2, 2, 0}, {0xAAB5, 5, 1},
+  const std::array<int32_t, 3> cases[] = {{0xAA80, 0, 1}, {0xAA97, 7, 2}, {0xAAA2, 2, 0},  {0xAAB5, 5, 1},
                                           {0xAA88, 8, 3}, {0xAAC0, 8, 3}, {0x1AA80, 8, 3}, {-1, 8, 3}};
   for (const auto& [code, font, width] : cases) EXPECT_THAT(DecodeViewEditStyle(code), testing::FieldsAre(font, width));
 }

@@ -36,8 +36,9 @@ class BodiesInViews : public testing::TestWithParam<PartFormat> {
 
   DrawingBuilder drawing_{GetParam()};
   const BuiltSheet sheet_ = drawing_.AddSheet(
-      {.views = {{.name = "END@1", .x = 50, .y = 100, .scale = 2},
-                 {.name = "SIDE@2", .x = 150, .y = 100, .y_axis = kUnitZ, .model_point = {0, 0, 10}, .hidden_layers = {9}}}});
+      {.views = {
+           {.name = "END@1", .x = 50, .y = 100, .scale = 2},
+           {.name = "SIDE@2", .x = 150, .y = 100, .y_axis = kUnitZ, .model_point = {0, 0, 10}, .hidden_layers = {9}}}});
 };
 
 INSTANTIATE_TEST_SUITE_P(, BodiesInViews, testing::ValuesIn(EveryPartFormat()),
@@ -51,8 +52,8 @@ TEST_P(BodiesInViews, EdgesAreHiddenAndDashedAsTheViewsSay) {
   const ReadPart read(drawing_);
 
   const DrawnSheet drawn(sheet_.sheet.index());
-  ASSERT_THAT(drawn.View("END@1"),
-              ElementsAre(AllOf(Runs(70, 100, 50, 120), HasLineType(2)), AllOf(Runs(50, 120, 30, 100), HasLineType(1))));
+  ASSERT_THAT(drawn.View("END@1"), ElementsAre(AllOf(Runs(70, 100, 50, 120), HasLineType(2)),
+                                               AllOf(Runs(50, 120, 30, 100), HasLineType(1))));
   EXPECT_EQ(drawn.View("END@1")[1].header.colour, GetColourIndex(kGrey));
   EXPECT_THAT(drawn.View("SIDE@2"), SizeIs(3));
   EXPECT_THAT(ExtentOf(drawn.View("SIDE@2")), IsBox({140, 90, 160, 110}));
@@ -93,7 +94,8 @@ struct RealView {
 void ExpectViews(std::string_view file, double height, double width, const std::vector<RealView>& views) {
   const ReadPart read(CorpusFile(file));
   const DrawnSheet drawn(read.part->objects->sheets.front());
-  EXPECT_THAT(drawn.drawing->header.info->lengths, testing::Pointwise(testing::DoubleNear(1e-6), std::array{height, width}));
+  EXPECT_THAT(drawn.drawing->header.info->lengths,
+              testing::Pointwise(testing::DoubleNear(1e-6), std::array{height, width}));
   const std::vector<std::string> names = drawn.ViewNames();
   for (const RealView& view : views) {
     SCOPED_TRACE(view.name);
@@ -110,7 +112,6 @@ void ExpectViews(std::string_view file, double height, double width, const std::
     }
   }
 }
-
 
 TEST(RealDrawings, ViewsLieWhereNxDrawsThem) {
   SKIP_WITHOUT_CORPUS();
