@@ -10,6 +10,7 @@
 #include "kernel/pk/geometry.h"
 #include "kernel/pk/topology.h"
 #include "parasolid/model_units.h"
+#include "records/bridges/irit_bridge.h"
 #include "records/curves.h"
 #include "runtime/config.h"
 
@@ -83,6 +84,7 @@ int FillFromBcurve(PK_ENTITY_t bcurve, st_curve_select& select, std::optional<PK
     select.entity = st_new_trimmed_curve(st_new_curve_select(select.entity), st_trim::AtParameter(trims->low),
                                          st_trim::AtParameter(trims->high));
   }
+  if (IsBsplineCurveUnclamped(select)) ClampBsplineCurve(select);
   return PK_ERROR_no_errors;
 }
 

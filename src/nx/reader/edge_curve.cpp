@@ -5,6 +5,7 @@
 #include "kernel/pk/topology.h"
 #include "nx/records/conic_axes.h"
 #include "parasolid/curve_conversion.h"
+#include "records/bridges/irit_bridge.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/reversal.h"
 #include "records/geometry/parameter_range.h"
@@ -58,6 +59,7 @@ bool ResolveUgEdgeCurve(UgComponentInstance& reference, PK_ENTITY_t edge, std::i
     reference.curve = exact;
   } else {
     st_reparameterize_curve(spline);
+    if (IsBsplineCurveUnclamped(*spline)) ClampBsplineCurve(*spline);
     reference.curve = spline;
   }
   reference.curve->header.layer = layer;

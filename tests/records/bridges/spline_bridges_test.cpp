@@ -1,0 +1,217 @@
+// Curve and surface records through IRIT and through the NURBS kit.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <optional>
+
+#include "records/bridges/irit_bridge.h"
+#include "records/bridges/kit_curves.h"
+#include "records/bridges/kit_records.h"
+#include "records/bridges/kit_surfaces.h"
+#include "records/bridges/short_spans.h"
+#include "records/bridges/spline_records.h"
+#include "support/spline_samples.h"
+
+namespace ostrel::test {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+bspline::CurveData Clamped() { return WavyCurve(3, {0, 0, 0, 0, 0.5, 1, 1, 1, 1}, true); }
+bspline::CurveData Unclamped() { return WavyCurve(3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true); }
+bspline::SurfaceData ClampedSurface() { return WavySurface({0, 0, 0, 0.5, 1, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}); }
+bspline::SurfaceData UnclampedSurface() { return WavySurface({0, 0, 0, 0.5, 1, 1, 1}, {0, 0, 0, 0, 1, 2, 3, 4, 5}); }
+
+bspline::CurveData Misfit() {
+  auto data = Clamped();
+  data.knots.multiplicities = {3, 9, 4};
+  return data;
+}
+
+Ref<st_trimmed_curve> Trimmed(Ref<st_record> basis, double start, double end) {
+  return st_new_trimmed_curve(st_new_curve_select(std::move(basis)), st_trim::AtParameter(start),
+                              st_trim::AtParameter(end));
+}
+
+void ExpectPiece(const st_b_spline_curve* piece, const bspline::CurveData& whole, KitInterval range) {
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->knots.front(), range.start);
+  EXPECT_EQ(piece->knots.back(), range.end);
+  ExpectPieceOf(ToSplineData(*piece), whole);
+}
+
+TEST(ClampCurve, KeepsThePointsOfTheDomainAndTakesTheHeaderOfTheSelect) {
+  const auto whole = st_new_curve_select(ToSplineRecord(Unclamped()));
+  const auto trimmed = st_new_curve_select(Trimmed(ToSplineRecord(Unclamped()), 4.5, 7 + 1e-7));
+  for (const auto& [select, start] : {std::pair{whole, 3.0}, {trimmed, 4.5}}) {
+    select->header.layer = 12;
+    EXPECT_TRUE(IsBsplineCurveUnclamped(*select));
+    EXPECT_EQ(ClampBsplineCurve(*select), ClampResult::Done);
+    EXPECT_FALSE(IsBsplineCurveUnclamped(*select));
+    ExpectPiece(select->Get<st_b_spline_curve>(), Unclamped(), {start, 7});
+    EXPECT_EQ(select->entity->header.layer, 12);
+  }
+  EXPECT_FALSE(IsBsplineCurveUnclamped(*st_new_curve_select(ToSplineRecord(WavyCurve(2, {0, 0, 0, 1, 2, 3, 4})))));
+}
+
+TEST(ClampCurve, LeavesAloneWhatHasNoUsableSpline) {
+  const auto misfit = st_new_curve_select(ToSplineRecord(Misfit()));
+  EXPECT_EQ(ClampBsplineCurve(*misfit), ClampResult::NoIritObject);
+  const auto offset = st_new_curve_select(st_new_offset_curve_3d());
+  EXPECT_EQ(ClampBsplineCurve(*offset), ClampResult::Done);
+  EXPECT_EQ(offset->kind(), ZEL_TYPE_OFFSET_CURVE_3D);
+}
+
+TEST(ClampCurve, FallsBackOnAPolylineOverTheDomain) {
+  auto data = Unclamped();
+  for (double& knot : data.knots.values) knot /= 10;
+  data.weights[3] = 0;  // a control point at infinity
+  const auto select = st_new_curve_select(ToSplineRecord(data));
+  EXPECT_EQ(ClampBsplineCurve(*select), ClampResult::Done);
+  const auto* polyline = select->Get<st_polyline>();
+  ASSERT_NE(polyline, nullptr);
+  ASSERT_EQ(polyline->points.size(), 50u);
+  EXPECT_EQ(polyline->points.front(), PointOf(data, 0.3));
+  EXPECT_EQ(polyline->points.back(), PointOf(data, 0.7));
+}
+
+TEST(ClampSurface, ReplacesTheTrimmedSurfaceByItsClampedBasis) {
+  const auto basis = ToSplineRecord(UnclampedSurface());
+  basis->v_closed = Logical::True;
+  const auto trimmed = st_new_rectangular_trimmed_surface();
+  trimmed->basis_surface = st_new_surface_select(basis);
+  const auto select = st_new_surface_select(trimmed);
+  EXPECT_TRUE(IsBsplineSurfaceUnclamped(*select));
+  ASSERT_EQ(ClampBsplineSurface(*select), ClampResult::Done);
+  EXPECT_FALSE(IsBsplineSurfaceUnclamped(*select));
+  const st_b_spline_surface& clamped = *select->Get<st_b_spline_surface>();
+  EXPECT_THAT(clamped.v_knots, ElementsAre(0, 1, 2));
+  EXPECT_EQ(clamped.v_closed, Logical::True);
+  ExpectPieceOf(ToSplineData(clamped), UnclampedSurface());
+
+  basis->v_knots[1] = 9;
+  EXPECT_EQ(ClampBsplineSurface(*trimmed->basis_surface), ClampResult::OpenEndFailed);
+  EXPECT_FALSE(SurfaceEntityToKit(basis));
+  basis->control_points_list[1].pop_back();
+  EXPECT_EQ(ClampBsplineSurface(*trimmed->basis_surface), ClampResult::NoIritObject);
+}
+
+TEST(CubicBeziers, AreExactForCubicsAndCloseForCircles) {
+  const auto cubic = WavyCurve(3, {0, 0, 0, 0, 1, 2, 2, 2, 2});
+  const auto point_of = [](const Ref<st_b_spline_curve>& piece, double t) {
+    return PointOf({3, {{0, 1}, {4, 4}}, piece->control_points_list}, t);
+  };
+  const auto pieces = BsplineCurveToCubicBeziers(*ToSplineRecord(cubic));
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[1]->type(), ZEL_TYPE_BEZIER_CURVE);
+  EXPECT_EQ(point_of(pieces[1], 0.2), PointOf(cubic, 1.2));
+
+  const auto arcs = BsplineCurveToCubicBeziers(*KitCurveToEntity(*KitBSplineCurve::Arc({}, 1, 1, {0, 360})));
+  EXPECT_GT(arcs.size(), 4u);
+  for (const auto& arc : arcs) EXPECT_NEAR(Distance(point_of(arc, 0.2), {}), 1, 3e-6);
+  EXPECT_EQ(BsplineCurveToCubicBeziers(*KitCurveToEntity(*KitBSplineCurve::Line({}, {350, 0, 0}))).size(), 4u);
+  EXPECT_TRUE(BsplineCurveToCubicBeziers(*ToSplineRecord(Misfit())).empty());
+}
+
+TEST(ShortEndSpans, GoWhileTheEndsAndTheRangeStay) {
+  const struct {
+    std::vector<double> interior, expected;
+  } cases[] = {{{2 + 1e-6, 2.5}, {2, 2.5, 3}}, {{2 + 1e-6, 3 - 1e-6, 3 - 1e-6}, {2, 3}}, {{2.0001}, {2, 2.0001, 3}}};
+  for (const auto& c : cases) {
+    std::vector<double> knots{2, 2, 2, 2, 3, 3, 3, 3};
+    knots.insert(knots.begin() + 4, c.interior.begin(), c.interior.end());
+    const auto data = WavyCurve(3, knots);
+    const auto curve = ToSplineRecord(data);
+    RemoveShortEndKnotSpans(*curve, 1e-5);
+    EXPECT_THAT(curve->knots, Pointwise(DoubleNear(1e-12), c.expected));
+    EXPECT_EQ(PointOf(ToSplineData(*curve), 2), data.points.front());
+    EXPECT_EQ(PointOf(ToSplineData(*curve), 3), data.points.back());
+  }
+}
+
+TEST(TrimmedSplines, AreCutToTheirTrims) {
+  const struct {
+    KitInterval trims, extracted, restricted;
+  } cases[] = {
+      {{0.2, 0.8}, {0.2, 0.8}, {0.2, 0.8}},
+      {{0.8, 0.2}, {0.2, 0.8}, {0, 1}},
+      {{0, 0.3}, {0, 0.3}, {0, 0.3}},
+      {{0.3, 1}, {0.3, 1}, {0.3, 1}},
+      {{-1e-7, 0.3}, {0, 0.3}, {0, 0.3}},
+      {{0.2, 0.5000001}, {0.2, 0.5000001}, {0.2, 0.5}},
+      {{-1, 2}, {0, 1}, {0, 1}},
+      {{-1, 0.3}, {0, 0.3}, {0, 1}},
+      {{0.4, 0.4 + 1e-9}, {0, 1}, {0, 1}},
+      {{5e-7, 1}, {5e-7, 1}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.trims.start << " to " << c.trims.end);
+    const auto basis = ToSplineRecord(Clamped());
+    const auto trimmed = Trimmed(basis, c.trims.start, c.trims.end);
+    ExpectPiece(ExtractCurveInterval(*trimmed).get(), Clamped(), c.extracted);
+    ExpectPiece(TrimmedCurveToBspline(*trimmed).get(), Clamped(), c.restricted);
+    EXPECT_NE(TrimmedCurveToBspline(*trimmed), basis);
+    RestrictTrimmedCurveBasis(*trimmed);
+    ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), Clamped(), c.restricted);
+  }
+}
+
+TEST(TrimmedSplines, GiveNothingAndKeepABasisThatCannotBeCut) {
+  for (const Ref<st_record>& basis :
+       {Ref<st_record>(ToSplineRecord(Misfit())), Ref<st_record>(st_new_offset_curve_3d())}) {
+    const auto trimmed = Trimmed(basis, 0.2, 0.8);
+    EXPECT_FALSE(ExtractCurveInterval(*trimmed));
+    EXPECT_FALSE(TrimmedCurveToBspline(*trimmed));
+    RestrictTrimmedCurveBasis(*trimmed);
+    EXPECT_EQ(trimmed->basis_curve->entity, basis);
+  }
+}
+
+TEST(OffsetCurves, OfACircleAreCirclesAndOfUnusableDataNothing) {
+  const auto offset = st_new_offset_curve_3d();
+  offset->distance = 2;
+  offset->ref_direction = kUnitZ;
+  for (const auto convert : {OffsetCurveEntity, OffsetCurveEntityAlt}) {
+    offset->basis_curve = st_new_curve_select(KitCurveToEntity(*KitBSplineCurve::Arc({}, 10, 10, {0, 270})));
+    const auto inner = convert(*offset);
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->closed_curve, Logical::False);
+    for (const double t : Samples(0, 1)) EXPECT_NEAR(Distance(PointOf(ToSplineData(*inner), t), {}), 8, 1e-6);
+    offset->basis_curve->entity = ToSplineRecord(Misfit());
+    EXPECT_FALSE(convert(*offset));
+  }
+}
+
+TEST(SurfaceRestriction, CutsToTheWidenedAndClampedBox) {
+  const struct {
+    ParameterBox box;
+    std::optional<ParameterBox> piece;
+  } cases[] = {{{{0.5, 0.5}, {0.2, 0.8}}, {{{0.4, 0.6}, {0.2, 0.8}}}},
+               {{{-1, 0.7}, {2, 3}}, {{{0, 0.7}, {0, 1}}}},
+               {{{-1, 2}, {0, 1}}, {}},
+               {{{2, 3}, {0.2, 0.8}}, {}}};
+  const auto surface = ToSplineRecord(ClampedSurface());
+  for (auto [box, expected] : cases) {
+    const auto piece = RestrictBsplineSurfaceToBox(surface, box);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece == surface, !expected);
+    EXPECT_EQ(st_surface_parameter_range(piece), expected.value_or(ParameterBox{}));
+    ExpectPieceOf(ToSplineData(*piece), ClampedSurface());
+  }
+}
+
+TEST(SurfaceRestriction, ClampsFirstUnlessThatWasTriedTwice) {
+  const auto surface = ToSplineRecord(UnclampedSurface());
+  ParameterBox box{{0, 1}, {0.5, 4}};
+  const auto piece = RestrictBsplineSurfaceToBox(surface, box);
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(box.v, (ParameterRange{0.5, 2}));
+  ExpectPieceOf(ToSplineData(*piece), UnclampedSurface());
+  surface->header.hierarchy = 2;
+  EXPECT_FALSE(RestrictBsplineSurfaceToBox(surface, box));
+}
+
+}  // namespace
+}  // namespace ostrel::test
