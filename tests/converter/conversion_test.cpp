@@ -1,0 +1,202 @@
+#include "converter/conversion.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "platform/encoding.h"
+#include "runtime/allocator.h"
+#include "support/assembly_builder.h"
+#include "support/drawing_builder.h"
+#include "support/dxf_reader.h"
+#include "support/scratch_folder.h"
+#include "util/scoped.h"
+
+namespace ostrel {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::UnorderedElementsAre;
+
+// Each sheet shows one line of the given length, or nothing for 0.
+void AddSheets(DrawingBuilder& drawing, const std::vector<double>& lengths) {
+  for (const double length : lengths) {
+    const BuiltSheet sheet = drawing.AddSheet({});
+    if (length > 0) OwnBy(drawing.AddLine({10, 10, 0}, {10 + length, 10, 0}), sheet[0]);
+  }
+}
+
+Bytes PartWithSheets(const std::vector<double>& lengths, const std::vector<std::string>& components = {},
+                     PartFormat format = {47}) {
+  DrawingBuilder drawing(format);
+  AddSheets(drawing, lengths);
+  AssemblyBuilder assembly(drawing.part());
+  for (const std::string& component : components) assembly.Add(assembly.top(), component);
+  assembly.Finish();
+  return drawing.part().Build();
+}
+
+class Conversion : public ::testing::Test {
+ protected:
+  ~Conversion() override {
+    SetPollCallback(nullptr);
+    SetProgressCallback(nullptr);
+  }
+
+  OstrelResult Convert(const Bytes& part, ConversionRequest request = {}) {
+    request.input = parts_.Write("top.prt", part);
+    request.output = out_ / "plan.dxf";
+    const std::int64_t blocks = GetAllocationCounts().live();
+    const OstrelResult result = RunConversion(request);
+    EXPECT_EQ(GetAllocationCounts().live(), blocks);
+    return result;
+  }
+
+  DxfRecords Lines(const char* name = "plan.dxf") const { return DxfFile::Load(out_ / name).Drawn("LINE"); }
+  double LineLength(const char* name) const { return Lines(name).at(0).Real(11) - Lines(name).at(0).Real(10); }
+  std::string Report() const { return FileText(out_ / "lect.rap"); }
+
+  ScratchFolder parts_;
+  ScratchFolder out_;
+};
+
+TEST_F(Conversion, EachSheetThatShowsSomethingGetsAFileOfItsOwn) {
+  parts_.Write("pin.prt", PartWithSheets({40, 50}));
+  parts_.Write("bare.prt", PartWithSheets({}));
+  out_.Write("fent", "the user's");
+  ASSERT_EQ(Convert(PartWithSheets({0, 20, 30, 0}, {"PIN.prt", "bare.prt", "gone.prt", "PIN.prt"})), OSTREL_DONE);
+  EXPECT_THAT(out_.Names(),
+              ElementsAre("ecrit.rap", "fent", "lect.rap", "plan.dxf", "plan_2.dxf", "plan_3.dxf", "plan_4.dxf"));
+  EXPECT_EQ(LineLength("plan.dxf"), 20);
+  EXPECT_EQ(LineLength("plan_2.dxf"), 30);
+  EXPECT_EQ(LineLength("plan_4.dxf"), 50);
+  EXPECT_THAT(Report(), AllOf(HasSubstr("Unigraphics to Dxf Version : 1.7.4.3"), HasSubstr("*D:/elsewhere/bare.prt"),
+                              HasSubstr("WARNING: The component gone.prt was not found")));
+  EXPECT_THAT(FileText(out_ / "ecrit.rap"),
+              HasSubstr("* Size of the output file : " + std::to_string(fs::file_size(out_ / "plan.dxf")) + " Octets"));
+}
+
+TEST_F(Conversion, AnAssemblyThatHoldsItselfEnds) {
+  parts_.Write("arm.prt", PartWithSheets({40}, {"top.prt", "arm.prt"}));
+  ASSERT_EQ(Convert(PartWithSheets({20}, {"arm.prt"})), OSTREL_DONE);
+  EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf", "plan_1.dxf"));
+  EXPECT_THAT(Report(), HasSubstr("WARNING: The component top.prt holds itself"));
+
+  fs::remove(out_ / "plan_1.dxf");
+  ASSERT_EQ(Convert(PartWithSheets({20}, {"arm.prt"}),
+                    {.configuration = parts_.Write("a.ini", "[UG CONF]\nREAD_ALL_PARTS=1")}),
+            OSTREL_DONE);
+  EXPECT_FALSE(fs::exists(out_ / "plan_1.dxf"));
+}
+
+// The bottom side that starts at the origin, of a box with the given length in metres.
+Bytes BoxPart(double length, UgUnits units) {
+  DrawingBuilder drawing({47}, {.units = units});
+  TransmitBuilder geometry;
+  BuiltBody box = AddBox(geometry, {0, 0, 0}, {length, 0.01, 0.01});
+  box.edges.resize(1);
+  drawing.AddSolid(geometry, box);
+  return drawing.part().Build();
+}
+
+TEST_F(Conversion, TheEdgesOfComponentsLieWhereTheAssemblyPutsThem) {
+  parts_.Write("bar.prt", BoxPart(0.02, UgUnits::Millimetre));
+  parts_.Write("inch.prt", BoxPart(0.0254, UgUnits::Inch));
+  DrawingBuilder arm({47});
+  arm.AddLine({0, 0, 0}, {0, -5, 0});
+  parts_.Write("arm.prt", arm.part().Build());
+
+  DrawingBuilder drawing({47});
+  drawing.AddSheet({.views = {{.x = 100, .y = 80, .scale = 0.5}}});
+  AssemblyBuilder assembly(drawing.part());
+  assembly.Add(assembly.top(), "bar.prt", {.origin = {-40, 0, 0}});
+  assembly.Add(assembly.top(), "bar.prt", {.origin = {-40, 40, 0}, .reference_set = "Empty"});
+  Occurrence& turned = assembly.Add(assembly.top(), "arm.prt", {.origin = {30, 10, 0}, .x = kUnitY, .y = -kUnitX});
+  assembly.Add(turned, "bar.prt", {.origin = {30, 20, 0}, .x = kUnitY, .y = -kUnitX});
+  assembly.Add(turned, "inch.prt", {.origin = {0, -1, 0}, .x = -kUnitX, .y = -kUnitY, .divisor = 1 / 25.4});
+  assembly.Finish();
+  ASSERT_EQ(Convert(drawing.part().Build()), OSTREL_DONE) << Report();
+
+  std::vector<std::array<double, 4>> lines;
+  for (const DxfRecord& line : Lines()) lines.push_back({line.Real(10), line.Real(20), line.Real(11), line.Real(21)});
+  EXPECT_THAT(lines, UnorderedElementsAre(ElementsAre(80, 80, 90, 80), ElementsAre(115, 85, 117.5, 85),
+                                          ElementsAre(115, 90, 115, 100), ElementsAre(100, 67.3, 87.3, 67.3)));
+}
+
+TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {
+  Bytes cut = PartWithSheets({20}, {}, {.format_code = 47, .container = PartContainer::Plain});
+  std::fill(cut.begin() + 548, cut.end(), 0xFF);
+  cut.resize(4000);
+  const std::pair<Bytes, const char*> cases[] = {{Bytes(4000, 'x'), "ERROR: This is not an NX part"},
+                                                 {cut, "ERROR: The part top.prt is damaged"},
+                                                 {PartWithSheets({0}, {}, {50}), "ERROR: The part top.prt is newer"}};
+  out_.Write("plan.dxf", "earlier");
+  for (const auto& [part, cause] : cases) {
+    EXPECT_EQ(Convert(part), OSTREL_FILE_ERROR) << cause;
+    EXPECT_THAT(Report(), HasSubstr(cause));
+    EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf"));
+    EXPECT_EQ(FileText(out_ / "plan.dxf"), "earlier");
+  }
+  EXPECT_EQ(Convert(PartWithSheets({20}, {}, {49})), OSTREL_DONE);
+  EXPECT_THAT(Report(), HasSubstr("WARNING: The part top.prt is newer"));
+}
+
+TEST_F(Conversion, ChecksItsPathsBeforeItConverts) {
+  const Bytes part = PartWithSheets({20});
+  const std::string input = platform::NarrowText(parts_.Write("top.prt", part));
+  const auto convert = [](const std::string& from, const std::string& to) {
+    return execute_parasolidSCNoDiag(from.c_str(), to.c_str(), nullptr, nullptr);
+  };
+  EXPECT_EQ(convert("", ""), OSTREL_EMPTY_INPUT_PATH);
+  EXPECT_EQ(convert(input, ""), OSTREL_EMPTY_OUTPUT_PATH);
+  EXPECT_EQ(convert(input + "x", platform::NarrowText(out_ / "plan.dxf")), OSTREL_FILE_ERROR);
+  EXPECT_EQ(convert(input, platform::NarrowText(out_ / "absent" / "plan.dxf")), OSTREL_FILE_ERROR);
+  EXPECT_EQ(convert(input, input), OSTREL_FILE_ERROR);
+  EXPECT_EQ(platform::ReadWholeFile(parts_ / "top.prt"), part);
+}
+
+TEST_F(Conversion, RelativePathsAreTheCallersAndItsFolderStaysCurrent) {
+  parts_.Write("in/top.prt", PartWithSheets({20, 30}));
+  parts_.Write("out/keep", "");
+  parts_.Write("r14.ini", "[ECRITURE DXF]\nVERSION=14");
+  const ScopeExit back([before = fs::current_path()] { fs::current_path(before); });
+  fs::current_path(parts_.path());
+  int cancel = 1;
+  ASSERT_EQ(execute2("in/top.prt", "out/plan.dxf", "r14.ini", 0, "", 0, 0, 0, &cancel), OSTREL_DONE);
+  EXPECT_TRUE(fs::equivalent(fs::current_path(), parts_.path()));
+  EXPECT_THAT(FileText("out/plan_1.dxf"), HasSubstr("AC1014"));
+  EXPECT_THAT(FileText("out/lect.rap"), HasSubstr("Input Unigraphics File : in/top.prt"));
+}
+
+// Whichever poll is answered with a stop, and though only that one is.
+TEST_F(Conversion, AStopAtAnyMomentCancelsTheRun) {
+  static int polls_left = 0;
+  const Bytes part = PartWithSheets({20, 30});
+  for (int moment = 0;; ++moment) {
+    polls_left = moment;
+    const OstrelResult result = Convert(part, {.poll = [] { return static_cast<int>(polls_left-- == 0); }});
+    if (polls_left >= 0) break;
+    ASSERT_EQ(result, OSTREL_CANCELLED) << moment;
+    ASSERT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap"));
+  }
+  EXPECT_EQ(LineLength("plan_1.dxf"), 30);
+}
+
+TEST_F(Conversion, AnExceptionEndsTheRunAndNotTheProcess) {
+  EXPECT_EQ(Convert(PartWithSheets({20}), {.progress = [](int*, int*) { throw std::runtime_error("thrown"); }}),
+            OSTREL_INTERNAL_ERROR);
+  EXPECT_THAT(Report(), HasSubstr("thrown"));
+  EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap"));
+
+  ASSERT_EQ(Convert(PartWithSheets({20}), {.list_file = out_ / "list", .progress = [](int*, int*) {}}), OSTREL_DONE);
+  EXPECT_THAT(FileText(out_ / "list"),
+              AllOf(HasSubstr("Start reading ug file"), HasSubstr("Octets"), Not(HasSubstr("thrown"))));
+}
+
+}  // namespace
+}  // namespace ostrel
