@@ -187,5 +187,22 @@ TEST_F(DrawingSheet, APartWithoutASheetIsDrawnFromItsLayout) {
   EXPECT_EQ(DrawnSheet(part.objects->sheets.front()).produced, 0u);
 }
 
+TEST_F(DrawingSheet, SurvivesAnyOneDamagedByte) {
+  const BuiltSheet sheet = drawing_.AddSheet({.views = {{.x = 50, .y = 50}, {.name = "DETAIL@2", .x = 90, .y = 50}}});
+  sheet[2].Links(field_key::kViewBoundary, {drawing_.AddArc({}, 5)});
+  AddViewEdits(drawing_.AddLine({0, 0, 0}, {10, 0, 0}), {{sheet[1], 0.25, 0.5}});
+  const Bytes sound = drawing_.part().BuildPart();
+  const size_t records_end = Load(drawing_).objects->object_table.back()->recordStart + 100;
+  const size_t records = FindUgObjectEntry(sheet[0].index())->recordStart;
+  size_t drawn = 0;
+  for (size_t at = records; at < records_end; ++at) {
+    Bytes damaged = sound;
+    damaged.at(at) ^= 0xC1;
+    const LoadedPart part(std::move(damaged));
+    for (const int32_t each : part->objects->sheets) drawn += DrawnSheet(each).produced > 0;
+  }
+  EXPECT_GT(drawn, (records_end - records) / 2);
+}
+
 }  // namespace
 }  // namespace ostrel::test

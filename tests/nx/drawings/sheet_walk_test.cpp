@@ -7,6 +7,7 @@
 #include "nx/records/read_object.h"
 #include "nx/records/tables/component_tables.h"
 #include "nx/records/tables/object_table.h"
+#include "nx/records/views/body_edges.h"
 #include "records/annotation/builders.h"
 
 namespace ostrel::test {
@@ -88,13 +89,22 @@ TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
 TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {
   PartObject& anchor = drawing_.part().Add("ASSOC_annotation_point");
   anchor.Bare().Shorts({0, 0}).Ints({0, 0}).Point(50, 40);
-  PartObject& image = OwnBy(drawing_.part().Add("ANN_IMAGE"), sheet_[0]);
-  image.Display();
+  PartObject& definition = drawing_.part().Add("ANN_IMAGE_image");
+  definition.Bare().Byte(3).Int(4).Raw("Logo");
+  RecordWriter& image = OwnBy(drawing_.part().Add("ANN_IMAGE"), sheet_[0]).Display();
+  image.Short(0).Ref(anchor).Short(0).Ints({0, 0, 0, 0});
+  for (const double size : {30, 0, 0, 0, 0, 10}) image.Float(size);
+  image.Ints({0, 0, 0}).Zeros(8).Ref(definition);
+  Load(drawing_).image_table.push_back({"Logo", {'J', 0, 'G'}});
+
   const DrawnSheet drawn = Draw(sheet_);
   ASSERT_THAT(drawn.ViewNames(), ElementsAre(kOwnView));
   const st_composite_text* text = drawn.drawing->views[0]->entries.at(0)->Get<st_composite_text>();
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->header.info->anchor, st_get_text_occurrence(*text->collected_text.at(0)).position);
+  const TextOccurrenceValues values = st_get_text_occurrence(*text->collected_text.at(0));
+  EXPECT_THAT(std::tie(values.text, values.box_width, values.box_height, values.position),
+              testing::FieldsAre("Logo", 30, 10, Zel_Point3D(35, 35, 0)));
+  EXPECT_EQ(text->header.info->name, std::string("J\0G", 3));
 }
 
 TEST_F(SheetWalk, AReferenceGivesItsCurveOrAnEmptySelect) {
@@ -120,6 +130,25 @@ TEST_F(SheetWalk, AReferenceGivesItsCurveOrAnEmptySelect) {
   };
   EXPECT_EQ(ConvertUgCurve(foreign)->header.layer, 12);
   EXPECT_FALSE(ConvertUgCurve(foreign + 1)->entity);
+}
+
+TEST_F(SheetWalk, TheEdgesOfAComponentsBodyGoWhereItsOccurrenceLies) {
+  UgComponentTables& components = *Load(drawing_).components;
+  components.edge_ref_table = {{.bodyRef = 4,
+                                .curve = st_new_curve_select(MakeLine({5, 0, 0}, {5, 10, 0})),
+                                .placement = st_transformation{.axis1 = kUnitY, .axis2 = -kUnitX, .local_origin = {5, 0, 0}}}};
+  components.edges_by_body[4] = {0};
+  SheetView view{.object = sheet_[1].index(), .record = ReadUgObject(sheet_[1].index())};
+  EnterView(view);
+  BuildViewFrame(view, {});
+
+  SheetCurveList list;
+  AddBodyEdgesToView(list, 4, view.record, st_transformation{.local_origin = {0, 7, 0}});
+  AddBodyEdgesToView(list, 4, view.record);
+  AddBodyEdgesToView(list, 5, view.record);
+  std::vector<Stroke> strokes;
+  for (const Ref<st_curve_select>& curve : list.curves) AppendStrokes(*curve, {}, strokes);
+  EXPECT_THAT(strokes, ElementsAre(Runs(0, 7, 10, 7), Runs(5, 0, 5, 10)));
 }
 
 void AddComponentLine(SheetCurveList& list, double y, int32_t key, int32_t layer = 1) {

@@ -16,11 +16,9 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 struct ReadPart {
-  explicit ReadPart(DrawingBuilder& drawing) { Read(kernel.folder.Write("part.prt", drawing.part().Build())); }
-  explicit ReadPart(const std::filesystem::path& file) { Read(file); }
+  explicit ReadPart(DrawingBuilder& drawing) { ReadUgPart(kernel.folder.Write("part.prt", drawing.part().Build())); }
+  explicit ReadPart(const std::filesystem::path& file) { ReadUgPart(file); }
   ~ReadPart() { FreeUgUserColours(); }
-
-  void Read(const std::filesystem::path& file) { ReadUgPart(file); }
 
   KernelScope kernel{SourceFormat::UgPart};
   ScopedUgPartContext part;

@@ -32,6 +32,11 @@ std::vector<int32_t> ListUgObjectsOfClass(const UgClassTable& table, std::string
   return definition != nullptr ? ListUgObjectsOfClass(*definition) : std::vector<int32_t>();
 }
 
+int32_t GetUgClassObjectCount(std::string_view class_name, const UgClassTable& table) {
+  const UgClassDef* definition = table.FindClass(class_name);
+  return definition != nullptr ? definition->object_count : 0;
+}
+
 bool ReadUgTypedRecordHead(const UgPartContext& part, RecordCursor& in, UgObjectType type, UgRecordHead& head) {
   UgFieldTypeList types = ReadUgFieldTypeList(part, in);
   head.header_ids = std::move(types.header_ids);

@@ -24,6 +24,9 @@ std::optional<RecordCursor> OpenUgObjectRecord(const UgPartContext& part, int32_
 std::vector<int32_t> ListUgObjectsOfClass(const UgClassDef& definition);
 std::vector<int32_t> ListUgObjectsOfClass(const UgClassTable& table, std::string_view class_name);
 
+// How many objects that class has; 0 when the table lacks it.
+int32_t GetUgClassObjectCount(std::string_view class_name, const UgClassTable& table);
+
 // The types with which the display blocks of some classes open.
 enum class UgObjectType { Point = 2, Line = 3, Arc = 5, Conic = 6, Spline = 9, View = 60 };
 

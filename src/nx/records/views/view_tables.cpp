@@ -59,9 +59,8 @@ void ReadUgMatrixTable(UgPartContext& part) {
 
 void ReadUgViewTable(UgPartContext& part) {
   const UgClassTable& table = GetUgClassTable(part, UgClassBlock::Main);
-  const UgClassDef* views = table.FindClass("VIEW_base");
-  if (views == nullptr) return;
-  for (const int32_t object : ListUgObjectsOfClass(*views)) {
+  if (GetUgClassObjectCount("VIEW_base", table) == 0) return;
+  for (const int32_t object : ListUgObjectsOfClass(table, "VIEW_base")) {
     RecordCursor in = OpenUgClassRecord(part, table, object);
     UgRecordHead head;
     ReadUgTypedRecordHead(part, in, UgObjectType::View, head);

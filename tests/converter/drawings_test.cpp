@@ -1,0 +1,107 @@
+// From part files to the geometry of DXF files, through the library's own entrance.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ostrel/ostrel.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "support/assembly_builder.h"
+#include "support/bracket_part.h"
+#include "support/drawing_builder.h"
+#include "support/dxf_reader.h"
+#include "support/locations.h"
+#include "support/scratch_folder.h"
+#include "util/number_text.h"
+
+namespace ostrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAreArray;
+
+std::filesystem::path BracketFile() { return SourceFolder() / "examples" / "bracket.prt"; }
+
+// "x,y x,y" with the lesser end first, and the line type unless it is solid.
+std::vector<std::string> LinesOf(const DxfFile& file) {
+  const auto text = [](const DxfPoint& point) { return GeneralText(point[0], 6) + "," + GeneralText(point[1], 6); };
+  std::vector<std::string> lines;
+  for (const DxfRecord& line : file.Drawn("LINE")) {
+    const auto [start, end] = std::minmax({line.Point(10), line.Point(11)});
+    lines.push_back(text(start) + " " + text(end) + (line.Text(6) == "CONTINUOUS" ? "" : " " + line.Text(6)));
+  }
+  return lines;
+}
+
+class Drawings : public testing::Test {
+ protected:
+  DxfFile Convert(const std::filesystem::path& part) {
+    const std::wstring input = platform::WideText(part);
+    const std::wstring output = platform::WideText(folder_ / "out.dxf");
+    EXPECT_EQ(_zel_Execute(input.c_str(), output.c_str(), L"", L"", nullptr, nullptr, 0, 0, 0), OSTREL_DONE);
+    return DxfFile::Load(folder_ / "out.dxf");
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST(ExampleBracket, IsWhatItsGeneratorMakes) {
+  EXPECT_TRUE(platform::ReadWholeFile(BracketFile()) == BuildBracketPart()) << "run make_bracket examples/bracket.prt";
+}
+
+TEST_F(Drawings, TheExampleBracketHasItsFrameAndThreeViews) {
+  const DxfFile file = Convert(BracketFile());
+  const std::vector<std::string> lines = LinesOf(file);
+  EXPECT_THAT(lines, IsSupersetOf({"10,10 287,10", "287,10 287,200", "10,200 287,200", "10,10 10,200"}));
+  EXPECT_THAT(lines, IsSupersetOf({"50,110 130,110", "130,110 130,135", "80,135 130,135", "80,135 80,170",
+                                   "50,170 80,170", "50,110 50,170"}));
+  EXPECT_THAT(lines, IsSupersetOf({"50,64 80,64", "80,64 130,64", "50,76 80,76", "80,76 130,76", "50,64 50,76",
+                                   "80,64 80,76", "130,64 130,76", "59,64 59,76 DASHED", "71,64 71,76 DASHED"}));
+  EXPECT_THAT(lines, IsSupersetOf({"184,110 184,170", "196,110 196,170", "184,110 196,110", "184,170 196,170",
+                                   "184,135 196,135 DASHED", "184,149 196,149 DASHED", "184,161 196,161 DASHED"}));
+  // The edges that lie behind others are left out.
+  std::vector<std::string> sorted = lines;
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+
+  const DxfRecords holes = file.Drawn("SPLINE");
+  ASSERT_EQ(holes.size(), 1u);
+  const std::vector<double> xs = holes[0].Reals(10);
+  const std::vector<double> ys = holes[0].Reals(20);
+  EXPECT_NEAR(xs.front(), 71, 1e-4);
+  // The poles lie a little outside the circle.
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(std::hypot(xs[i] - 65, ys[i] - 155), 6.2, 0.201);
+}
+
+TEST_F(Drawings, EachSheetGetsAFileOfItsOwn) {
+  DrawingBuilder drawing({.format_code = 45, .packed = true, .order = ByteOrder::Big, .container = PartContainer::Plain});
+  drawing.AddSheet({.views = {{.x = 100, .y = 50}}});
+  drawing.AddSheet({.name = "Two", .views = {{.x = 30, .y = 40, .scale = 2}}});
+  drawing.AddLine({0, 0, 0}, {10, 5, 0});
+  EXPECT_THAT(LinesOf(Convert(folder_.Write("two.prt", drawing.part().Build()))), ElementsAre("100,50 110,55"));
+  EXPECT_THAT(LinesOf(DxfFile::Load(folder_ / "out_2.dxf")), ElementsAre("30,40 50,50"));
+}
+
+TEST_F(Drawings, AnAssemblyShowsItsComponentsWhereTheyLie) {
+  DrawingBuilder rod;
+  TransmitBuilder geometry;
+  rod.AddSolid(geometry, AddWire(geometry, geometry.Line({}, kUnitX), Zel_Point3D(), kUnitX * 0.01));
+  rod.AddLine({0, 1, 0}, {5, 1, 0});
+  folder_.Write("rod.prt", rod.part().Build());
+
+  DrawingBuilder top;
+  top.AddSheet({.views = {{.x = 100, .y = 100}}});
+  AssemblyBuilder assembly(top.part());
+  assembly.Add(assembly.top(), "rod.prt");
+  assembly.Add(assembly.top(), "rod.prt", {.origin = {30, 0, 0}, .x = kUnitY, .y = -kUnitX});
+  assembly.Finish();
+  EXPECT_THAT(LinesOf(Convert(folder_.Write("top.prt", top.part().Build()))),
+              UnorderedElementsAreArray({"100,100 110,100", "100,101 105,101", "130,100 130,110", "129,100 129,105"}));
+}
+
+}  // namespace
+}  // namespace ostrel::test
