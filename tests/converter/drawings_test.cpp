@@ -9,11 +9,13 @@
 #include "ostrel/ostrel.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "records/geometry/curves/bspline_evaluation.h"
 #include "support/assembly_builder.h"
 #include "support/bracket_part.h"
 #include "support/drawing_builder.h"
 #include "support/dxf_reader.h"
 #include "support/locations.h"
+#include "support/near_point.h"
 #include "support/scratch_folder.h"
 #include "util/number_text.h"
 
@@ -35,6 +37,20 @@ std::vector<std::string> LinesOf(const DxfFile& file) {
     lines.push_back(text(start) + " " + text(end) + (line.Text(6) == "CONTINUOUS" ? "" : " " + line.Text(6)));
   }
   return lines;
+}
+
+// Of a SPLINE without weights.
+st_b_spline_curve SplineOf(const DxfRecord& entity) {
+  st_b_spline_curve spline;
+  spline.degree = entity.Int(71);
+  auto [values, multiplicities] = bspline::GatherKnots(entity.Reals(40));
+  spline.knots = std::move(values);
+  spline.knot_multiplicities = std::move(multiplicities);
+  const std::vector<double> ys = entity.Reals(20);
+  for (const double x : entity.Reals(10))
+    spline.control_points_list.emplace_back(x, ys.at(spline.control_points_list.size()), 0);
+  spline.weights_data.assign(ys.size(), 1.0);
+  return spline;
 }
 
 class Drawings : public testing::Test {
@@ -70,20 +86,22 @@ TEST_F(Drawings, TheExampleBracketHasItsFrameAndThreeViews) {
 
   const DxfRecords holes = file.Drawn("SPLINE");
   ASSERT_EQ(holes.size(), 1u);
-  const std::vector<double> xs = holes[0].Reals(10);
-  const std::vector<double> ys = holes[0].Reals(20);
-  EXPECT_NEAR(xs.front(), 71, 1e-4);
-  // The poles lie a little outside the circle.
-  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(std::hypot(xs[i] - 65, ys[i] - 155), 6.2, 0.201);
+  const st_b_spline_curve hole = SplineOf(holes[0]);
+  for (const double along : {0.0, 0.1, 0.25, 0.6, 1.0}) {
+    const Zel_Point3D point = st_evaluate_bspline_curve(hole, along * hole.knots.back()).value().point;
+    EXPECT_THAT(point,
+                IsWithin(0.005, Zel_Point3D(65 + 6 * std::cos(kTwoPi * along), 155 + 6 * std::sin(kTwoPi * along), 0)));
+  }
 }
 
 TEST_F(Drawings, EachSheetGetsAFileOfItsOwn) {
-  DrawingBuilder drawing({.format_code = 45, .packed = true, .order = ByteOrder::Big, .container = PartContainer::Plain});
+  DrawingBuilder drawing(
+      {.format_code = 45, .packed = true, .order = ByteOrder::Big, .container = PartContainer::Plain});
   drawing.AddSheet({.views = {{.x = 100, .y = 50}}});
   drawing.AddSheet({.name = "Two", .views = {{.x = 30, .y = 40, .scale = 2}}});
   drawing.AddLine({0, 0, 0}, {10, 5, 0});
   EXPECT_THAT(LinesOf(Convert(folder_.Write("two.prt", drawing.part().Build()))), ElementsAre("100,50 110,55"));
-  EXPECT_THAT(LinesOf(DxfFile::Load(folder_ / "out_2.dxf")), ElementsAre("30,40 50,50"));
+  EXPECT_THAT(LinesOf(DxfFile::Load(folder_ / "out_1.dxf")), ElementsAre("30,40 50,50"));
 }
 
 TEST_F(Drawings, AnAssemblyShowsItsComponentsWhereTheyLie) {

@@ -134,9 +134,10 @@ TEST_F(SheetWalk, AReferenceGivesItsCurveOrAnEmptySelect) {
 
 TEST_F(SheetWalk, TheEdgesOfAComponentsBodyGoWhereItsOccurrenceLies) {
   UgComponentTables& components = *Load(drawing_).components;
-  components.edge_ref_table = {{.bodyRef = 4,
-                                .curve = st_new_curve_select(MakeLine({5, 0, 0}, {5, 10, 0})),
-                                .placement = st_transformation{.axis1 = kUnitY, .axis2 = -kUnitX, .local_origin = {5, 0, 0}}}};
+  components.edge_ref_table = {
+      {.bodyRef = 4,
+       .curve = st_new_curve_select(MakeLine({5, 0, 0}, {5, 10, 0})),
+       .placement = st_transformation{.axis1 = kUnitY, .axis2 = -kUnitX, .local_origin = {5, 0, 0}}}};
   components.edges_by_body[4] = {0};
   SheetView view{.object = sheet_[1].index(), .record = ReadUgObject(sheet_[1].index())};
   EnterView(view);

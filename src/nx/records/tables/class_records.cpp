@@ -12,7 +12,8 @@ const UgClassTable& GetUgClassTable(const UgPartContext& part, UgClassBlock bloc
 
 RecordCursor OpenUgClassRecord(const UgPartContext& part, const UgClassTable& table, int32_t object) {
   const bool is_last = object >= table.object_count() - 1;
-  return part.Cursor(table.RecordStart(object), is_last ? part.part_data.size() : table.RecordStart(object + 1), object);
+  return part.Cursor(table.RecordStart(object), is_last ? part.part_data.size() : table.RecordStart(object + 1),
+                     object);
 }
 
 std::optional<RecordCursor> OpenUgObjectRecord(const UgPartContext& part, int32_t object) {

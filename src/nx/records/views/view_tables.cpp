@@ -52,8 +52,8 @@ const Entry* FindFirst(const std::vector<Entry>& entries, int32_t Entry::*key, i
 void ReadUgMatrixTable(UgPartContext& part) {
   const UgClassTable& table = GetUgClassTable(part, UgClassBlock::Main);
   for (const int32_t object : ListUgObjectsOfClass(table, "MATRIX")) {
-    part.views->view_matrices.push_back(
-        {ReadUgMatrix(part, OpenUgClassRecord(part, table, object)), object, GetUgObjectIdAt(object, table).value_or(0)});
+    part.views->view_matrices.push_back({ReadUgMatrix(part, OpenUgClassRecord(part, table, object)), object,
+                                         GetUgObjectIdAt(object, table).value_or(0)});
   }
 }
 
