@@ -11,7 +11,4 @@ namespace ostrel {
 // any other kind, when nothing is drawn, and when one of the texts lies outside the view.
 Ref<st_symbol> ConvertUgAnnotationSymbol(int32_t object);
 
-// The text, the curves and the arrows of an annotation that is put together from assorted parts.
-Ref<st_symbol> BuildUgAnnotationSymbol(int32_t object);
-
 }  // namespace ostrel

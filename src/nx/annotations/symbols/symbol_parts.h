@@ -36,11 +36,6 @@ void AppendSymbolPart(const Ref<st_tagged_select>& item, st_symbol& symbol);
 // The item shares the select's curve and has that curve's header. An empty select adds nothing.
 void AddCurveToSymbol(const Ref<st_curve_select>& curve, st_symbol& symbol);
 
-// These three move the contents out of a source, if there is one, and make the target when it is missing.
-void MergeCompositeTextItems(Ref<st_composite_text>& target, const Ref<st_composite_text>& source);
-void AppendCompositeTextToSymbol(const Ref<st_composite_text>& source, st_symbol& symbol);
-void MergeIntoSymbolEntity(Ref<st_symbol>& target, const Ref<st_symbol>& source);
-
 // The solid edge that an annotation of the model is attached to, in the plane of the annotation. Null on a sheet,
 // where the edge's view draws it, and for an annotation that is attached to anything else.
 Ref<st_symbol> BuildUgViewSymbol(const UgObjectRecord& record);
