@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "nx/partfile/field_values.h"
+#include "util/geometry.h"
 
 namespace ostrel {
 
@@ -46,6 +48,9 @@ struct UgTextRun {
 
   int32_t layoutWord = kDefaultLayout;
   int32_t justification = kJustifyLeft;
+
+  Zel_Point3D position() const { return {x, y, z}; }
+  void MoveTo(const Zel_Point3D& point) { std::tie(x, y, z) = std::tie(point.x, point.y, point.z); }
 
   bool operator==(const UgTextRun&) const = default;
 };

@@ -9,7 +9,12 @@
 
 namespace ostrel {
 
+class UgAnnotationPlane;
 struct UgObjectRecord;
+struct UgTextRun;
+
+// Takes the position and the angle of a run from the plane of its annotation to the sheet.
+void PlaceUgTextRun(const UgAnnotationPlane& plane, UgTextRun& run);
 
 struct UgAnnotationText {
   Ref<st_composite_text> text;  // null when no run shows anything

@@ -9,6 +9,9 @@
 
 namespace ostrel {
 
+// The byte with which older parts end a text.
+inline constexpr char kUgEndOfText = 3;
+
 // The lines of a text object; nothing for an object of another kind.
 std::optional<std::vector<std::string>> ReadUgTextObjectLines(int32_t object);
 

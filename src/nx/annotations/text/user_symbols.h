@@ -14,9 +14,6 @@ namespace ostrel {
 struct UgObjectRecord;
 struct UgUserSymbol;
 
-// The name in a text that is one such code.
-std::optional<std::string_view> GetUgUserSymbolName(std::string_view text);
-
 // The current part's first symbol of that name, whatever its case; null when there is none.
 const UgUserSymbol* FindUgUserSymbol(std::string_view name);
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "nx/records/text/text_segments.h"
-
 namespace ostrel {
+
+struct UgTextSegment;
 
 void ResetUgCodePairs();
 
@@ -19,9 +19,8 @@ inline int32_t GetUgUnderlineCount() { return UgCodePairCounter('U'); }
 
 bool IsUgPairedCodeLetter(char letter);
 
-// Counts a whole code, brackets included. One that closes a slant or a size hands that value on to all the segments
-// since it was set, and to `next`, which the coming text will fill.
-void TrackUgCodePair(std::string_view code, UgTextSegmentList& segments, UgTextSegment& next);
+// Counts a whole code, brackets included. True when it follows an earlier code of its letter.
+bool TrackUgCodePair(std::string_view code);
 
 // Underlines the segment while the first underline since the reset is open.
 void ApplyUgOpenUnderline(UgTextSegment& segment);

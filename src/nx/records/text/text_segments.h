@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ namespace ostrel {
 // The values of `fontCode` other than 0, which is the annotation's own font.
 inline constexpr int32_t kUgDraftingSymbolFont = 1003;
 inline constexpr int32_t kUgFrameSeparatorFont = 1004;
+
+inline constexpr char kUgDiameterSymbol = 'n';
+inline constexpr char kUgPositionSymbol = 'j';
 
 // The characters of the symbol font that no DXF font has. The layout draws them.
 namespace drawn_symbol {
@@ -84,6 +88,9 @@ using UgTextSegmentList = std::vector<UgTextSegment>;
 // A text without codes, even an empty one, gives one segment. Every code moves the pairing counters of the current
 // part (see code_pairs.h), so a result must not be kept in place of a later parse.
 UgTextSegmentList ParseUgText(std::string_view text);
+
+// The name in a text that is one "<%name>" code.
+std::optional<std::string_view> GetUgUserSymbolName(std::string_view text);
 
 // What "<X.2@name>" shows: the value of the part's expression, cut to that many decimals. Empty without an '@'.
 std::string ExpandUgValueCode(std::string_view code);
