@@ -12,9 +12,11 @@
 #include "nx/records/readers/pmi/pmi_header.h"
 #include "nx/records/readers/pmi/pmi_readers.h"
 #include "nx/records/readers/record_items.h"
+#include "nx/records/text/text_segments.h"
 #include "nx/records/views/view_transforms.h"
 #include "records/transform/rotation.h"
 #include "util/number_text.h"
+#include "util/substrings.h"
 
 namespace ostrel {
 namespace {
@@ -30,22 +32,24 @@ struct Line {
   double length = 0.0;
 };
 
-bool Holds(const std::string& text, std::string_view code) { return text.find(code) != std::string::npos; }
-
-double CountUgTextChars(const std::string& text) { return static_cast<double>(text.size()); }
+double CountUgTextChars(const std::string& text) {
+  size_t count = 0;
+  for (const UgTextSegment& segment : ParseUgText(text)) count += segment.text.size();
+  return static_cast<double>(count);
+}
 
 // A stacked tolerance, a larger size and raised or lowered characters each make a line higher.
 double ComputeUgRunHeight(const std::string& text, double character_height) {
-  double height = Holds(text, "<T") ? kToleranceLineHeight * character_height : character_height;
+  double height = Contains(text, "<T") ? kToleranceLineHeight * character_height : character_height;
   if (const size_t size_code = text.find("<C"); size_code != std::string::npos) {
     height = std::max(height, ReadLeadingReal(std::string_view(text).substr(size_code + 2)).value * character_height);
   }
-  if (Holds(text, "<H>") || Holds(text, "<L>")) height = std::max(height, kRaisedLineHeight * character_height);
+  if (Contains(text, "<H>") || Contains(text, "<L>")) height = std::max(height, kRaisedLineHeight * character_height);
   return height;
 }
 
 double GetUgLineExtra(const std::string& text, double character_height) {
-  return Holds(text, "<&60>") ? kRoomBelowFrame * character_height : 0.0;
+  return Contains(text, "<&60>") ? kRoomBelowFrame * character_height : 0.0;
 }
 
 std::vector<Line> ComputeUgRunHeights(const std::vector<UgTextRun>& runs) {
