@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "nx/annotations/pmi/view_projection.h"
 #include "nx/annotations/tables/cell_text.h"
 #include "nx/annotations/tables/table_entities.h"
 #include "nx/annotations/tables/tabular_grid.h"
@@ -13,7 +14,6 @@
 #include "nx/records/read_object.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/units.h"
-#include "nx/records/views/view_transforms.h"
 #include "records/transform/transform.h"
 
 namespace ostrel {
@@ -117,7 +117,7 @@ UgCellIndexMap ReadCells(SectionLayout& layout) {
 
 Zel_Point3D ReadAnchor(const UgObjectRecord& section) {
   const Zel_Point3D anchor = ReadUgObject(section.tableAnchor).point;
-  return CurrentPart().sheet_mode == UgSheetMode::Model ? TransformUgViewPoint(anchor, section) : anchor;
+  return CurrentPart().sheet_mode == UgSheetMode::Model ? ProjectPointToView(section.viewId, anchor) : anchor;
 }
 
 // The table is laid out with its top left corner on the anchor. This brings the section's own corner there.

@@ -39,7 +39,8 @@ void DrawGrid(const UgObjectRecord& table, const Zel_Point3D& anchor, OutputEnti
     }
   }
   for (size_t column = 0; column < columns; ++column) {
-    for (size_t row = 0; row < rows; ++row) AddOutputLine(table.colour, corner(row, column), corner(row + 1, column), list);
+    for (size_t row = 0; row < rows; ++row)
+      AddOutputLine(table.colour, corner(row, column), corner(row + 1, column), list);
   }
   for (const Ref<st_tagged_select>& line : list) line->entity->header.layer = table.layer;
 }

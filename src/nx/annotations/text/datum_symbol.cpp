@@ -26,10 +26,10 @@ UgDatumSymbol DrawUgDatumSymbol(const UgTextRun& run) {
   const Zel_Point3D box_top = at(0, kBoxSide);
   const Zel_Point3D tip = at(0, kStemTop);
   const Zel_Point3D left_corner = at(-kHalfSide, kStemTop + kHalfSide);
-  AddOutputPath(run.colour,
-                {foot, at(kHalfSide, 0), at(kHalfSide, kBoxSide), box_top, tip, at(kHalfSide, kStemTop + kHalfSide),
-                 left_corner},
-                symbol.lines);
+  AddOutputPath(
+      run.colour,
+      {foot, at(kHalfSide, 0), at(kHalfSide, kBoxSide), box_top, tip, at(kHalfSide, kStemTop + kHalfSide), left_corner},
+      symbol.lines);
   for (int line = 0; line < kHatchLines; ++line) {
     const double reach = kHalfSide * line / kHatchLines;
     AddOutputLine(run.colour, at(reach + kHatchOverhang, kStemTop + reach),

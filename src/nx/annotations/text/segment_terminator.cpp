@@ -3,7 +3,7 @@
 #include <array>
 
 #include "nx/annotations/text/text_axes.h"
-#include "nx/partfile/part_context.h"
+#include "nx/records/object_counts.h"
 #include "records/annotation/builders.h"
 
 namespace ostrel {

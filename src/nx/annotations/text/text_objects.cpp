@@ -1,6 +1,7 @@
 #include "nx/annotations/text/text_objects.h"
 
 #include "nx/partfile/part_context.h"
+#include "nx/records/object_counts.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/object_table.h"
 

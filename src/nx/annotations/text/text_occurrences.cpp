@@ -79,7 +79,9 @@ class LineLayout {
   size_t PieceCount() const { return text_ ? text_->collected_text.size() : 0; }
 
   // Null when there is no such piece, as there never is while measuring.
-  st_header* Piece(size_t index) const { return index < PieceCount() ? &text_->collected_text[index]->header : nullptr; }
+  st_header* Piece(size_t index) const {
+    return index < PieceCount() ? &text_->collected_text[index]->header : nullptr;
+  }
   st_header* LastPiece() const { return Piece(PieceCount() - 1); }
 
   st_header& AddPiece(TextOccurrenceValues values) {

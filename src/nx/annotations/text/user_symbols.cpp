@@ -96,7 +96,8 @@ void DrawUgUserSymbolByName(const UgTextRun& run, std::string_view name, OutputE
   const UgUserSymbol* symbol = FindUgUserSymbol(name);
   if (!symbol) return;
   const double height = SymbolHeight(run, *symbol);
-  DrawStrokes(*symbol, run.colour, [&](const Zel_Point3D& point) { return run.position() + point * height; }, list);
+  DrawStrokes(
+      *symbol, run.colour, [&](const Zel_Point3D& point) { return run.position() + point * height; }, list);
 }
 
 OutputEntityList DrawUgAnnotationUserSymbol(const UgObjectRecord& annotation) {
@@ -116,7 +117,8 @@ OutputEntityList DrawUgAnnotationUserSymbol(const UgObjectRecord& annotation) {
   const UgAnnotationPlane plane{UgObjectRecord()};
   for (const Ref<st_tagged_select>& stroke : strokes) {
     const st_line& flat = *stroke->Get<st_line>();
-    Ref<st_line> placed = MakeLine(plane.ToSheet(flat.pnt.x, flat.pnt.y), plane.ToSheet(flat.end_pnt.x, flat.end_pnt.y));
+    Ref<st_line> placed =
+        MakeLine(plane.ToSheet(flat.pnt.x, flat.pnt.y), plane.ToSheet(flat.end_pnt.x, flat.end_pnt.y));
     placed->header = flat.header;
     stroke->entity = std::move(placed);
   }
