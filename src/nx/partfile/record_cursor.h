@@ -128,7 +128,7 @@ class RecordCursor {
   template <class T>
   T Take(T value, std::size_t size) {
     const bool inside = size <= remaining();
-    last_size_ = size;
+    last_size_ = inside ? size : 0;  // so that the zero is not taken for a relative reference
     Skip(size);
     return inside ? value : T{};
   }

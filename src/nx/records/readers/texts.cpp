@@ -20,7 +20,11 @@ std::string ReadAttributeText(RecordCursor& in) {
 
 }  // namespace
 
-void Read_ANN_TEXT(RecordCursor& in, UgObjectRecord& record) { record.textDoubles = ReadUgFloats(in, 10); }
+// In the fixed-width coding the header of a text is one byte shorter than the display block that it was read as.
+void Read_ANN_TEXT(RecordCursor& in, UgObjectRecord& record) {
+  if (!in.packed()) in.Seek(in.position() - 1);
+  record.textDoubles = ReadUgFloats(in, 10);
+}
 
 // A text with placeholders for attributes, or a link to the text of another annotation.
 void Read_PMTEXT(RecordCursor& in, UgObjectRecord& record) {
