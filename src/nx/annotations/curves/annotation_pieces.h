@@ -2,6 +2,7 @@
 // that lists them unless a function says otherwise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,9 @@ struct UgObjectRecord;
 // Two points of an annotation that are this near are the same. Their coordinates are stored as floats.
 inline constexpr double kUgPieceTolerance = 1e-4;
 
+// A stroke of a line object is stored as x and y of its start and of its end.
+inline constexpr size_t kUgStrokeValues = 4;
+
 bool IsSameUgPoint(const Zel_Point3D& a, const Zel_Point3D& b);
 
 // The two ends of a LINE, the samples of an ARC that the current view edits, or the ends of all strokes of an
@@ -33,8 +37,9 @@ struct UgArcPieceTrims {
   std::vector<double> angles;  // Start and end of each stretch in turn; at least one pair.
 
   ParameterRange first() const { return {angles[0], angles[1]}; }
+  bool has_second() const { return angles.size() >= 4; }
   // The stretch that stands for the piece: the second, when it has one.
-  ParameterRange trims() const { return angles.size() < 4 ? first() : ParameterRange{angles[2], angles[3]}; }
+  ParameterRange trims() const { return has_second() ? ParameterRange{angles[2], angles[3]} : first(); }
 };
 
 // Nothing for an object that is not of the expected kind, or has no pair of angles.
@@ -42,6 +47,17 @@ std::optional<UgArcPieceTrims> GetUgArcPieceTrims(int32_t object, ObjectKind exp
 
 // The circle of an annotation's arc piece, by the place of that piece in `labelArrays`; null when it stores none.
 Ref<st_circle> GetUgArcPieceCircle(const UgObjectRecord& annotation, size_t place);
+
+struct UgArcPiece {
+  Ref<st_circle> circle;
+  UgArcPieceTrims stretches;
+};
+
+// The annotation's arc pieces, or those of one kind, that have both a circle and angles.
+std::vector<UgArcPiece> ListUgArcPieces(const UgObjectRecord& annotation, ObjectKind expected = ObjectKind::UNKNOWN);
+
+// The arc of a copy of the circle.
+Ref<st_trimmed_curve> TrimUgCircle(const st_circle& circle, const ParameterRange& angles);
 
 // Points along the circle, counterclockwise between the angles. None for a circle too large to be meant.
 std::vector<Zel_Point3D> SampleUgArc(const st_circle& circle, const ParameterRange& angles);

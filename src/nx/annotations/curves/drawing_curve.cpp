@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/read_object.h"
@@ -37,6 +38,9 @@ Ref<st_record> ReadCurveOfKind(int32_t object, ObjectKind kind) {
     case BCURVE:
     case TLINE_automatic:
       return ReadUgBCurve(object);
+    case ANN_LINE_extension_line1:
+    case ANN_LINE_dimension_line1:
+      return ConvertUgCurveObject(object);
     default:
       return nullptr;
   }

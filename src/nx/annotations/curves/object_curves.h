@@ -9,7 +9,8 @@
 
 namespace ostrel {
 
-struct UgObjectRecord;
+class UgAnnotationPlane;
+struct SheetCurveList;
 
 // The object's lines and arcs, clipped to the view. A colour and a layer that are both 0 stand for the object's own.
 // With a list of leaders, each arrow of the object that has a line adds one.
@@ -19,7 +20,14 @@ Ref<st_geometric_set> ConvertUgObjectCurves(int32_t object, int32_t colour = 0, 
 // The same as a model entity, which has the object's identifier and always a layer.
 Ref<st_geometric_set> ConvertUgObjectCurvesForModel(int32_t object);
 
+// Adds a line for each stroke of a line object. On a sheet they are clipped to the view.
+void AddUgStrokesToSheet(SheetCurveList& list, int32_t object, const UgAnnotationPlane& plane, int32_t colour,
+                         int32_t layer);
+
+// A set with an item for each of the curves, which has that curve's header.
+Ref<st_geometric_set> MakeSetOfCurves(const SheetCurveList& list);
+
 // Start and end of each stroke of a line object, on the sheet.
-Ref<st_polyline> ReadUgSegmentPolyline(int32_t object, const UgObjectRecord& annotation);
+Ref<st_polyline> ReadUgSegmentPolyline(int32_t object, const UgAnnotationPlane& plane);
 
 }  // namespace ostrel

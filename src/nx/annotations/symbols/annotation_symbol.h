@@ -3,12 +3,17 @@
 
 #include <cstdint>
 
+#include "nx/partfile/object_kind.h"
 #include "records/annotations.h"
 
 namespace ostrel {
 
+// The kinds that are a text with leaders: labels, ID symbols, targets, frames and welds.
+bool IsUgLabelKind(ObjectKind kind);
+
 // For labels, ID symbols, frames, welds, targets, tables, finish symbols, user symbols and assorted parts. Null for
 // any other kind, when nothing is drawn, and when one of the texts lies outside the view.
-Ref<st_symbol> ConvertUgAnnotationSymbol(int32_t object);
+// `feature`, if given, receives the replica of the object that a GD&T frame is attached to.
+Ref<st_symbol> ConvertUgAnnotationSymbol(int32_t object, Ref<st_drawing_replica>* feature = nullptr);
 
 }  // namespace ostrel

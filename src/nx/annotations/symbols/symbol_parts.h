@@ -11,7 +11,6 @@ namespace ostrel {
 
 struct UgObjectRecord;
 
-void SetColourAndLayer(int32_t colour, int32_t layer, st_record& entity);
 void CopyEntityColourAndLayer(st_record& target, const st_record& source);
 
 // An empty symbol that stands for an object: it has the object's index as its id, and the record's colour and layer.

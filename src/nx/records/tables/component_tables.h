@@ -44,6 +44,8 @@ struct UgComponentTables {
   std::function<std::vector<Ref<st_record>>(int32_t reference)> get_object_entities;
   // Where a view with an arrangement of its own, such as an exploded one, puts a part occurrence.
   std::function<std::optional<st_transformation>(int32_t view, int32_t occurrence_id)> find_placement_in_view;
+  // The curves of a SOLID_edge object, fresh from the kernel. Whoever converts the model's annotations sets it.
+  std::function<std::vector<Ref<st_record>>(int32_t edge)> receive_edge;
 };
 
 // Fills `edge_ref_table`. It needs the object table.
