@@ -40,7 +40,7 @@ Ref<st_record> ReadCurveOfKind(int32_t object, ObjectKind kind) {
       return ReadUgBCurve(object);
     case ANN_LINE_extension_line1:
     case ANN_LINE_dimension_line1:
-      return ConvertUgCurveObject(object);
+      return ConvertUgCurveObject(object, kind);
     default:
       return nullptr;
   }

@@ -14,6 +14,7 @@
 #include "nx/annotations/text/annotation_object.h"
 #include "nx/annotations/text/line_groups.h"
 #include "nx/partfile/part_context.h"
+#include "nx/records/object_counts.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/object_table.h"
 

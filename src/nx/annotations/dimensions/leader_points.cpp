@@ -5,7 +5,7 @@
 
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/text/segment_terminator.h"
-#include "nx/partfile/part_context.h"
+#include "nx/records/object_counts.h"
 #include "nx/records/object_record.h"
 #include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
