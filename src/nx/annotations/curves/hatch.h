@@ -10,7 +10,4 @@ namespace ostrel {
 // The strokes on the sheet, clipped to the view. The set is empty for an object of another kind.
 Ref<st_geometric_set> ConvertUgHatch(int32_t object);
 
-// A target area is stored as a hatch.
-inline Ref<st_geometric_set> ConvertSheetTarget(int32_t object) { return ConvertUgHatch(object); }
-
 }  // namespace ostrel

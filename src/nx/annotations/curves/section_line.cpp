@@ -93,13 +93,13 @@ std::vector<Ref<st_leader_terminator>> ConvertArrows(const UgObjectRecord& line,
   return arrows;
 }
 
-}  // namespace
-
 bool IsUgSectionLine(int32_t object) {
   using enum ObjectKind;
   constexpr ObjectKind kKinds[] = {SX_stepped_line, SX_simple_line, SX_aligned_line, SX_unfolded_line, SX_half_line};
   return std::ranges::count(kKinds, GetUgObjectKind(object)) > 0;
 }
+
+}  // namespace
 
 Zel_Point3D GetUgViewOffset(int32_t sheet, int32_t view) {
   const std::vector<int32_t> members = GetUgDrawingMembers(sheet);

@@ -7,8 +7,6 @@
 
 namespace ostrel {
 
-bool IsUgSectionLine(int32_t object);
-
 // The cut and bend segments, with at most two arrows. The symbol is empty for an object of another kind.
 Ref<st_symbol> ConvertUgSectionLine(int32_t object);
 

@@ -1,6 +1,5 @@
 #include "nx/annotations/dimensions/dimension.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -93,14 +92,6 @@ OutputEntityList ConvertOwnLines(std::span<const double> coordinates) {
 }
 
 }  // namespace
-
-bool IsUgDimensionKind(ObjectKind kind) {
-  constexpr ObjectKind kSingleKinds[] = {DIM_ANG_major,     DIM_CYL, DIM_base, DIM_CHAM, PMILW_DIM_chamfer};
-  const auto is_among = [kind](ObjectKind first, ObjectKind last) { return kind >= first && kind <= last; };
-  return is_among(DIM_HORIZ, DIM_CONCIR) || is_among(PMILW_DIM_parallel, PMILW_DATUM) ||
-         is_among(PMILW_DIM_ordinate_vert, PMILW_DIM_folded_radius) ||
-         is_among(PMILW_DIM_diameter, PMILW_DIM_baseline) || std::ranges::count(kSingleKinds, kind) > 0;
-}
 
 bool HasTwoPartDimensionArc(const UgObjectRecord& record) {
   const std::vector<UgArcPiece> arcs = ListUgArcPieces(record, ANN_ARC_dimension_arc1);

@@ -6,16 +6,12 @@
 
 #include <cstdint>
 
-#include "nx/partfile/object_kind.h"
 #include "records/annotations.h"
 #include "records/sets.h"
 
 namespace ostrel {
 
 struct UgObjectRecord;
-
-// The kinds that `ConvertUgDimension` is meant for.
-bool IsUgDimensionKind(ObjectKind kind);
 
 struct UgConvertedDimension {
   Ref<st_dimension> dimension;     // Null for a dimension that is hidden or has no text.

@@ -103,12 +103,12 @@ Ref<st_symbol> ConvertTextWithLeaders(int32_t object, ObjectKind kind, Ref<st_dr
   return symbol;
 }
 
-}  // namespace
-
-bool IsUgLabelKind(ObjectKind kind) {
-  return HasShape(kind) || IsWeldOrFrame(kind) || kind == ANN_LABEL || kind == ANN_LABEL_ON_PARENT ||
-         kind == PMILW_LABEL || kind == DRF_AID;
+bool IsTextWithLeaders(ObjectKind kind) {
+  constexpr ObjectKind kOthers[] = {ANN_NOTE, ANN_LABEL, ANN_LABEL_ON_PARENT, PMILW_LABEL, DRF_AID, DIM_ASSORT};
+  return HasShape(kind) || IsWeldOrFrame(kind) || std::ranges::count(kOthers, kind) > 0;
 }
+
+}  // namespace
 
 Ref<st_symbol> ConvertUgAnnotationSymbol(int32_t object, Ref<st_drawing_replica>* feature) {
   UgPartContext& part = CurrentPart();
@@ -129,8 +129,7 @@ Ref<st_symbol> ConvertUgAnnotationSymbol(int32_t object, Ref<st_drawing_replica>
     case ANN_ASSORT:
       return BuildUgAnnotationSymbol(object);
     default:
-      if (!IsUgLabelKind(kind) && kind != ANN_NOTE && kind != DIM_ASSORT) return nullptr;
-      return ConvertTextWithLeaders(object, kind, feature);
+      return IsTextWithLeaders(kind) ? ConvertTextWithLeaders(object, kind, feature) : nullptr;
   }
 }
 

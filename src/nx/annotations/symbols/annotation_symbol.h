@@ -3,13 +3,9 @@
 
 #include <cstdint>
 
-#include "nx/partfile/object_kind.h"
 #include "records/annotations.h"
 
 namespace ostrel {
-
-// The kinds that are a text with leaders: labels, ID symbols, targets, frames and welds.
-bool IsUgLabelKind(ObjectKind kind);
 
 // For labels, ID symbols, frames, welds, targets, tables, finish symbols, user symbols and assorted parts. Null for
 // any other kind, when nothing is drawn, and when one of the texts lies outside the view.
