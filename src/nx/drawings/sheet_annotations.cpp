@@ -16,9 +16,9 @@
 #include "nx/annotations/tables/tabular_note_entity.h"
 #include "nx/drawings/sheet_notes.h"
 #include "nx/partfile/part_context.h"
-#include "nx/records/record_colours.h"
 #include "nx/partfile/part_file.h"
 #include "nx/records/read_object.h"
+#include "nx/records/record_colours.h"
 #include "nx/records/views/view_transforms.h"
 #include "records/annotation/builders.h"
 

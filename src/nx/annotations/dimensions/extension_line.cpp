@@ -21,10 +21,12 @@ using Points = std::vector<Zel_Point3D>;
 void AddEmbeddedSymbol(int32_t object, const Points& line, const Zel_Point3D& arrow, Ref<st_geometric_set>& geometry) {
   UgObjectRecord record = ReadUgObject(object);
   if (record.labelValue4 == 0) return;
-  const Zel_Point3D& far_end = Distance(arrow, line.back()) < Distance(arrow, line.front()) ? line.front() : line.back();
+  const Zel_Point3D& far_end =
+      Distance(arrow, line.back()) < Distance(arrow, line.front()) ? line.front() : line.back();
   record.point = Lerp(line.front(), line.back(), 0.5);
   record.leaderValue = GetDirectionAngleFromX(far_end - arrow);
-  for (const Ref<st_tagged_select>& stroke : DrawUgAnnotationUserSymbol(record)) AddSymbolItem(geometry, stroke->entity);
+  for (const Ref<st_tagged_select>& stroke : DrawUgAnnotationUserSymbol(record))
+    AddSymbolItem(geometry, stroke->entity);
 }
 
 Points ConvertLine(const UgObjectRecord& record, bool is_first, Ref<st_geometric_set>& geometry) {

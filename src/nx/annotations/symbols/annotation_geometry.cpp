@@ -87,7 +87,8 @@ Ref<st_line> MakeDivider(const Zel_Point3D& centre, const Zel_Vector3D& half) {
 Ref<st_polyline> MakePolygon(const TextBox& box, const Zel_Point3D& centre, double first_degrees, int corners) {
   Ref<st_polyline> polygon = st_new_polyline();
   for (int corner = 0; corner <= corners; ++corner) {
-    polygon->points.push_back(centre + box.Direction(first_degrees + 360.0 * (corner % corners) / corners) * box.radius);
+    polygon->points.push_back(centre +
+                              box.Direction(first_degrees + 360.0 * (corner % corners) / corners) * box.radius);
   }
   return polygon;
 }
@@ -98,7 +99,9 @@ Ref<st_circle> MakeIdSymbolCircle(const TextBox& box) {
 Ref<st_line> MakeIdSymbolDiameter(const TextBox& box) {
   return MakeDivider(box.MiddleOfBase(), box.along() * box.radius);
 }
-Ref<st_line> MakeIdSymbolCrossLine(const TextBox& box) { return MakeDivider(box.MiddleOfBase(), box.up() * box.radius); }
+Ref<st_line> MakeIdSymbolCrossLine(const TextBox& box) {
+  return MakeDivider(box.MiddleOfBase(), box.up() * box.radius);
+}
 Ref<st_polyline> MakeIdSymbolTriangleDown(const TextBox& box) { return MakePolygon(box, box.Middle(), -90, 3); }
 Ref<st_polyline> MakeIdSymbolTriangleUp(const TextBox& box) { return MakePolygon(box, box.Middle(), 90, 3); }
 Ref<st_polyline> MakeIdSymbolSquare(const TextBox& box) { return MakePolygon(box, box.Middle(), 45, 4); }
