@@ -16,7 +16,8 @@ UgUnits GetUgPartUnits();
 // otherwise 1.
 double GetUgUnitScale();
 
-// How long the unit is in which the current part is drawn: 25.4 for an inch part that stays in inches, otherwise 1.
+// How long the unit is in which the current part is drawn: 25.4 for an inch part, otherwise 1. That holds under
+// INCH_TO_MM too, which enlarges a sheet only once it is drawn.
 double MillimetresPerDrawnUnit();
 
 // A placement whose origin is in metres, in the unit of the model header. When that is the millimetre and the part is
