@@ -18,9 +18,7 @@ UgUnits GetUgPartUnits() {
 
 double GetUgUnitScale() { return GetUgPartUnits() == UgUnits::Inch && ConvertsInches() ? kMillimetresPerInch : 1.0; }
 
-double MillimetresPerDrawnUnit() {
-  return CurrentPart().file_units == UgUnits::Inch ? kMillimetresPerInch : 1.0;
-}
+double MillimetresPerDrawnUnit() { return CurrentPart().file_units == UgUnits::Inch ? kMillimetresPerInch : 1.0; }
 
 st_transformation ScaleTransformToModelUnits(st_transformation placement) {
   const st_model_header* model = GetCurrentModelHeader();
