@@ -41,7 +41,7 @@ TEST_F(DimensionsTest, ATerminatorOpensTowardsItsLeader) {
       {1, "0,0 -0.5,3; 0,0 0.5,3; "},
       {2, "0,0 -0.5,3; -0.5,3 0.5,3; 0.5,3 0,0; "},
       {-1, "0,0 -0.5,3; -0.5,3 0.5,3; 0.5,3 0,0; "},
-      {3, "0,0 -0.5,3 0.5,3 0,0; "},
+      {3, "0,0 -0.5,3 0.5,3 0.5,3; "},
       {4, "0,0 0,3; "},
       {10, "0,0 r3; "},
       {14, "0,-1.5 0,1.5; -1.5,0 1.5,0; "},
@@ -99,7 +99,7 @@ TEST_F(DimensionsTest, AnAngularDimensionHasArcsThatRunAwayFromTheirTips) {
   EXPECT_EQ(dimension.Int(70), 5);
   EXPECT_EQ(dimension.Point(10), (DxfPoint{5, 5, 0}));
   EXPECT_EQ(dimension.From(13), "13=10.0 23=0.0 33=0.0 14=0.0 24=10.0 34=0.0 15=0.0 25=0.0 35=0.0");
-  EXPECT_EQ(Outline(file.Drawn("SOLID")), "10,0 9.5,3 10.5,3 10,0; 0,10 3,10.5 3,9.5 0,10");
+  EXPECT_EQ(Outline(file.Drawn("SOLID")), "10,0 9.5,3 10.5,3 10.5,3; 0,10 3,10.5 3,9.5 3,9.5");
   EXPECT_THAT(TextsOf(file.Drawn("ARC"), 50), ElementsAre("0.0", "53.1301023542"));
   EXPECT_THAT(TextsOf(file.Drawn("ARC"), 51), ElementsAre("36.8698976458", "90.0"));
   EXPECT_THAT(TextsOf(file.Drawn("ARC"), 8), ElementsAre("3", "4"));

@@ -42,7 +42,8 @@ void WriteStrokes(DxfWriterContext& writer, const st_header& header,
   }
 }
 
-// The write report does not count solids.
+// The outline of a SOLID passes its fourth point before its third, so a triangle repeats the third: closed by the
+// tip, it has no area for most readers. The write report does not count solids.
 void WriteTriangle(DxfWriterContext& writer, const st_header& header, const Zel_Point3D& tip, const Zel_Point3D& left,
                    const Zel_Point3D& right) {
   SetEntityAttributes(writer, DxfEntityKind::Solid, header);
@@ -51,7 +52,7 @@ void WriteTriangle(DxfWriterContext& writer, const st_header& header, const Zel_
   WritePointGroups(out, group::kPoint, tip);
   WritePointGroups(out, group::kSecondPoint, left);
   WritePointGroups(out, group::kThirdPoint, right);
-  WritePointGroups(out, group::kFourthPoint, tip);
+  WritePointGroups(out, group::kFourthPoint, right);
 }
 
 st_circle CircleAbout(const Zel_Point3D& centre, double radius, const st_header& header) {

@@ -79,8 +79,10 @@ void InsertLeaderStubPoint(st_leader_terminator& terminator, double angle, const
   if (!leader || leader->points.size() < 2) return;
   const Zel_Point3D tip = leader->points[0];
   const Zel_Vector3D step = leader->points[1] - tip;
-  const double length = MapUgArrowheadType(record.arrowType1) < 0 ? record.arrowLength * kShareOfHead
-                                                                  : (std::abs(step.x) + std::abs(step.y)) / 4;
+  double length = (std::abs(step.x) + std::abs(step.y)) / 4;
+  // An arrow may point against its line. A point beyond the head would then lengthen the line.
+  if (terminator.symbol.y_scale > 0) length = std::min(length, terminator.symbol.y_scale);
+  if (MapUgArrowheadType(record.arrowType1) < 0) length = record.arrowLength * kShareOfHead;
   leader->points.insert(leader->points.begin() + 1,
                         {tip.x + length * std::cos(angle), tip.y + length * std::sin(angle), 0.0});
 }

@@ -148,6 +148,7 @@ class PlanTable {
     Body(Run<ReadUgAnnotationAnchor>, id_symbols);
     Body(Run<ReadUgAnnotationAnchor>, {DIM_PARA, DIM_PERP, DIM_HORIZ, DIM_VERT, DIM_ASSORT, DIM_RAD, DIM_CYL, DIM_HOLE,
                                        TOL_FEAT_DIM_diam, TOL_FEAT_DIM_cyl});
+    Body(Run<ReadUgAnnotationAnchor>, {DIM_DIAM, DIM_CONCIR, DIM_ANG_minor, DIM_ANG_major, DIM_ORDH, DIM_ORDV});
     Body(Run<ReadUgAnnotationAnchor>,
          {ANN_ASSORT, ANN_NOTE, ANN_LABEL, ANN_GDT, ANN_CLINE_linear, ANN_XHATCH, ANN_FILL, ANN_SFILL, ANN_TARGET});
     Body(Run<ReadUgAnnotationAnchor>,
