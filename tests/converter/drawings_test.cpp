@@ -94,6 +94,20 @@ TEST_F(Drawings, TheExampleBracketHasItsFrameAndThreeViews) {
   }
 }
 
+TEST_F(Drawings, TheExampleBracketIsDimensionedAndTitled) {
+  const DxfFile file = Convert(BracketFile());
+  std::vector<std::string> texts;
+  for (const DxfRecord& text : file.Drawn("TEXT")) texts.push_back(text.Text(1));
+  EXPECT_THAT(texts, IsSupersetOf({"80", "15", "30", "45", "60", "25", "12", "ANGLE BRACKET", "SCALE 1:1"}));
+  EXPECT_THAT(LinesOf(file), IsSupersetOf({"50,96 50,108.5", "130,96 130,108.5", "63.5,155 66.5,155"}));
+
+  const DxfRecords arrowheads = file.Drawn("SOLID");
+  ASSERT_EQ(arrowheads.size(), 16u);
+  const auto length = std::ranges::find(arrowheads, DxfPoint{130, 98, 0}, [](auto& head) { return head.Point(10); });
+  ASSERT_NE(length, arrowheads.end());
+  EXPECT_NEAR(length->Real(11), 126.5, 1e-6);
+}
+
 TEST_F(Drawings, EachSheetGetsAFileOfItsOwn) {
   DrawingBuilder drawing(
       {.format_code = 45, .packed = true, .order = ByteOrder::Big, .container = PartContainer::Plain});

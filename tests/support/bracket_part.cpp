@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "support/annotation_builder.h"
 #include "support/drawing_builder.h"
 
 namespace ostrel::test {
@@ -90,6 +92,49 @@ void AddHoleSilhouettes(DrawingBuilder& drawing, const BuiltSheet& sheet) {
   }
 }
 
+void AddTitleBlock(DrawingBuilder& drawing, const BuiltSheet& sheet) {
+  constexpr Zel_Point3D kRules[][2] = {{{177, 10, 0}, {177, 46, 0}},
+                                       {{177, 46, 0}, {287, 46, 0}},
+                                       {{177, 30, 0}, {287, 30, 0}},
+                                       {{177, 20, 0}, {287, 20, 0}},
+                                       {{237, 10, 0}, {237, 30, 0}}};
+  for (const auto& [start, end] : kRules) OwnBy(drawing.AddLine(start, end, kVisibleLine), sheet[kSheet]);
+  const AnnotationText entries[] = {{"ANGLE BRACKET", 180, 34.5, 7},
+                                    {"STEEL S235", 180, 23.25},
+                                    {"SCALE 1:1", 240, 23.25},
+                                    {"DIMENSIONS IN MM", 180, 13.25},
+                                    {"SHEET 1 OF 1", 240, 13.25}};
+  for (const AnnotationText& entry : entries) {
+    OwnBy(AddAnnotation(drawing, {.texts = {entry}, .display = kVisibleLine}), sheet[kSheet]);
+  }
+}
+
+// In sheet coordinates. The front view has the origin of the model at (50, 110).
+void AddDimensions(DrawingBuilder& drawing, const BuiltSheet& sheet) {
+  const auto add = [&](const AnnotationLayout& layout) {
+    OwnBy(SetDimensionStyle(AddAnnotation(drawing, layout)), sheet[kSheet]);
+  };
+  add(LinearDimension("80", {50, 110, 0}, {130, 110, 0}, -12));
+  add(LinearDimension("15", {50, 170, 0}, {65, 170, 0}, 9));
+  add(LinearDimension("30", {50, 170, 0}, {80, 170, 0}, 18));
+  add(LinearDimension("45", {50, 110, 0}, {50, 155, 0}, 10));
+  add(LinearDimension("60", {50, 110, 0}, {50, 170, 0}, 20));
+  add(LinearDimension("25", {130, 110, 0}, {130, 135, 0}, -12));
+  add(LinearDimension("12", {184, 170, 0}, {196, 170, 0}, 9));
+  add({.class_name = "DIM_HOLE",
+       .texts = {{.text = "<O>12", .x = 90.5, .y = 173.3, .width = 9.5}},
+       .lines = {{PieceRole::Stub, {87.4, 171.8, 101, 171.8}}, {PieceRole::FirstLine, {69.8, 158.6, 87.4, 171.8}}},
+       .arrows = {{69.8, 158.6, 0.6435}}});
+}
+
+void AddCentreMark(DrawingBuilder& drawing, const BuiltSheet& sheet) {
+  OwnBy(AddAnnotation(drawing,
+                      {.class_name = "ANN_CLINE_linear",
+                       .lines = {{PieceRole::CentreLine, {50, 155, 62, 155, 63.5, 155, 66.5, 155, 68, 155, 74, 155}},
+                                 {PieceRole::CentreLine, {65, 146, 65, 152, 65, 153.5, 65, 156.5, 65, 158, 65, 170}}}}),
+        sheet[kSheet]);
+}
+
 }  // namespace
 
 Bytes BuildBracketPart() {
@@ -98,6 +143,9 @@ Bytes BuildBracketPart() {
   AddFrame(drawing, sheet);
   RemoveHiddenLines(AddSolid(drawing, sheet), sheet);
   AddHoleSilhouettes(drawing, sheet);
+  AddCentreMark(drawing, sheet);
+  AddDimensions(drawing, sheet);
+  AddTitleBlock(drawing, sheet);
   return drawing.part().Build();
 }
 

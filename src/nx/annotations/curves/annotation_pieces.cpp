@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/read_object.h"
@@ -50,7 +51,7 @@ Ref<st_polyline> ConvertStrokes(int32_t object) {
   for (size_t x = 0; x + 1 < coordinates.size(); x += 2) {
     polyline->points.emplace_back(coordinates[x], coordinates[x + 1], 0.0);
   }
-  SetColourAndLayer(record.colour, record.layer, *polyline);
+  SetEntityColourAndLayer(record.colour, record.layer, *polyline);
   return polyline;
 }
 

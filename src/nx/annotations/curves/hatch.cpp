@@ -1,6 +1,7 @@
 #include "nx/annotations/curves/hatch.h"
 
 #include "nx/annotations/curves/object_curves.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/views/sheet_curve_list.h"
@@ -29,7 +30,7 @@ Ref<st_geometric_set> ConvertUgHatch(int32_t object) {
     AddUgStrokesToSheet(strokes, members[member], plane, hatch.colour, hatch.layer);
   }
   Ref<st_geometric_set> set = MakeSetOfCurves(strokes);
-  SetColourAndLayer(hatch.colour, hatch.layer, *set);
+  SetEntityColourAndLayer(hatch.colour, hatch.layer, *set);
   return set;
 }
 

@@ -5,6 +5,7 @@
 
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/dimensions/leader_points.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_attributes.h"
 #include "nx/records/output_entities.h"
@@ -50,7 +51,7 @@ void AddArcs(SheetCurveList& list, const UgObjectRecord& record, int32_t colour,
     const std::vector<double>& angles = piece.stretches.angles;
     for (size_t start = 0; start + 1 < angles.size(); start += 2) {
       const auto arc = st_new_curve_select(TrimUgCircle(*piece.circle, {angles[start], angles[start + 1]}));
-      SetColourAndLayer(colour, layer, *arc);
+      SetEntityColourAndLayer(colour, layer, *arc);
       AddCurveToSheet(list, *arc, SheetCurveMode::ClippedToView);
     }
   }
@@ -83,7 +84,7 @@ void AddUgStrokesToSheet(SheetCurveList& list, int32_t object, const UgAnnotatio
   const Ref<st_polyline> ends = ReadUgSegmentPolyline(object, plane);
   for (size_t start = 0; start < ends->points.size(); start += 2) {
     const Ref<st_curve_select> stroke = st_new_curve_select(MakeLine(ends->points[start], ends->points[start + 1]));
-    SetColourAndLayer(colour, layer, *stroke);
+    SetEntityColourAndLayer(colour, layer, *stroke);
     stroke->header.blanked = is_in_model && layer == 0 ? 1 : 0;
     stroke->entity->header = stroke->header;
     if (is_in_model) {
@@ -121,7 +122,7 @@ Ref<st_geometric_set> ConvertUgObjectCurves(int32_t object, int32_t colour, int3
   AddArcs(curves, record, colour, layer);
 
   Ref<st_geometric_set> set = MakeSetOfCurves(curves);
-  SetColourAndLayer(record.colour, layer, *set);
+  SetEntityColourAndLayer(record.colour, layer, *set);
   if (is_for_model) MarkForModel(object, record, set->header);
   if (const UgObjectEntry* entry = FindUgObjectEntry(object)) CopyUgIdList(entry->refSets, set->header);
   set->header.name = record.name;

@@ -7,6 +7,7 @@
 
 #include "nx/annotations/curves/drawing_curve.h"
 #include "nx/annotations/dimensions/leader_terminators.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/drawing_members.h"
@@ -121,13 +122,13 @@ Ref<st_symbol> ConvertUgSectionLine(int32_t object) {
   Ref<st_symbol> symbol = st_new_symbol();
   if (!IsUgSectionLine(object)) return symbol;
   const UgObjectRecord line = ReadUgObject(object);
-  SetColourAndLayer(line.colour, line.layer, *symbol);
+  SetEntityColourAndLayer(line.colour, line.layer, *symbol);
   symbol->text = st_new_composite_text();
 
   for (const Ref<st_curve_select>& curve : ConvertSegments(line).curves) {
-    if (st_line* straight = curve->Get<st_line>()) SetColourAndLayer(line.colour, line.layer, *straight);
+    if (st_line* straight = curve->Get<st_line>()) SetEntityColourAndLayer(line.colour, line.layer, *straight);
     symbol->elements.push_back(st_new_tagged_select(curve));
-    SetColourAndLayer(line.colour, line.layer, *symbol->elements.back());
+    SetEntityColourAndLayer(line.colour, line.layer, *symbol->elements.back());
   }
   symbol->leaders = ConvertArrows(line, IsUgObjectOfKind(object, ObjectKind::SX_half_line) ? 1 : 2);
   return symbol;

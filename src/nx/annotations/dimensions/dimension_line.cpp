@@ -7,8 +7,8 @@
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/dimensions/leader_points.h"
 #include "nx/annotations/symbols/symbol_parts.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/records/object_record.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
@@ -114,7 +114,7 @@ class DimensionEndBuilder {
     for (size_t start = 0; start + 1 < points.size(); ++start) {
       if (IsSameUgPoint(points[start], points[start + 1])) continue;
       const Ref<st_line> line = MakeLine(points[start], points[start + 1]);
-      SetColourAndLayer(record_.colour, record_.layer, *line);
+      SetEntityColourAndLayer(record_.colour, record_.layer, *line);
       AddSymbolItem(geometry_, line);
     }
   }

@@ -6,9 +6,9 @@
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/dimensions/leader_points.h"
 #include "nx/annotations/symbols/symbol_parts.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/annotations/text/user_symbols.h"
 #include "nx/records/read_object.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 #include "records/annotation/builders.h"
 
@@ -67,7 +67,7 @@ Ref<st_dimension_curve> BuildExtensionLineElement(const UgObjectRecord& record, 
   // A witness line opens with the gap between it and the part, which has no length here.
   points.insert(points.begin(), Zel_Point3D(points.front()));
   Ref<st_dimension_curve> curve = MakeRecord<st_dimension_curve>();
-  SetColourAndLayer(record.lineStyle2.colour, record.layer, *curve);
+  SetEntityColourAndLayer(record.lineStyle2.colour, record.layer, *curve);
   st_fill_leader_curve(*curve, points);
   curve->curve->header = curve->header;
   curve->header.form_flag = kWitnessLineForm;

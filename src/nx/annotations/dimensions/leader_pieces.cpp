@@ -7,8 +7,8 @@
 
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/dimensions/leader_points.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/records/object_record.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
@@ -61,7 +61,7 @@ void AddDimensionArc(UgLeaderPieces& found, const UgObjectRecord& record, bool h
 
   if (has_dimension_line && extra) {
     const Ref<st_polyline> arc = st_new_polyline(std::move(points));
-    SetColourAndLayer(record.lineStyle3.colour, record.layer, *arc);
+    SetEntityColourAndLayer(record.lineStyle3.colour, record.layer, *arc);
     extra->push_back(st_new_tagged_select(arc));
     return;
   }

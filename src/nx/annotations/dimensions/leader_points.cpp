@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "nx/annotations/curves/annotation_pieces.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/annotations/text/segment_terminator.h"
 #include "nx/records/object_counts.h"
 #include "nx/records/object_record.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 #include "records/annotation/builders.h"
 #include "records/geometry/curves/control_points.h"
@@ -67,7 +67,7 @@ Ref<st_leader_terminator> NewLeaderTerminator(const UgArrowhead& head, std::span
                                               int32_t colour, int32_t layer) {
   CountUgObjectType(ObjectKind::LEADER);
   Ref<st_leader_terminator> terminator = MakeRecord<st_leader_terminator>();
-  SetColourAndLayer(colour, layer, *terminator);
+  SetEntityColourAndLayer(colour, layer, *terminator);
   st_fill_leader_terminator(*terminator, {head.type, head.tip, head.width, head.length}, points);
   terminator->curve->header = terminator->header;
   return terminator;

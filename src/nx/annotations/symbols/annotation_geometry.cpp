@@ -7,9 +7,9 @@
 
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/symbols/symbol_parts.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/object_record.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/sheet_state.h"
 #include "nx/records/views/view_transforms.h"
 #include "records/geometry/conversion/conic_to_bspline.h"
@@ -126,7 +126,7 @@ Ref<st_composite_curve> MakeIdSymbolRoundedBox(const TextBox& box, const UgObjec
   for (const Ref<st_record>& side : sides) {
     if (!side) continue;
     const Ref<st_curve_select> select = st_new_curve_select(side);
-    SetColourAndLayer(record.colour, record.layer, *select);
+    SetEntityColourAndLayer(record.colour, record.layer, *select);
     side->header = select->header;
     outline->segments.push_back(st_new_composite_curve_segment(select));
   }
@@ -163,7 +163,7 @@ std::vector<Ref<st_record>> MakeShape(const UgObjectRecord& record, const TextBo
 
 void AppendItem(Ref<st_record> entity, const UgObjectRecord& record, st_symbol& symbol) {
   const Ref<st_tagged_select> item = st_new_tagged_select(std::move(entity));
-  SetColourAndLayer(record.colour, record.layer, *item);
+  SetEntityColourAndLayer(record.colour, record.layer, *item);
   AppendSymbolPart(item, symbol);
 }
 
@@ -173,7 +173,7 @@ void AddShape(st_symbol& symbol, UgObjectRecord& record) {
   record.targetPoints[kX] = box.anchor.x;
   record.targetPoints[kY] = box.anchor.y;
   for (const Ref<st_record>& curve : MakeShape(record, box)) {
-    SetColourAndLayer(record.colour, record.layer, *curve);
+    SetEntityColourAndLayer(record.colour, record.layer, *curve);
     AppendItem(curve, record, symbol);
   }
 }

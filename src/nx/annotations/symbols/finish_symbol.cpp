@@ -12,12 +12,12 @@
 #include "nx/annotations/symbols/symbol_parts.h"
 #include "nx/annotations/symbols/user_symbol.h"
 #include "nx/annotations/text/annotation_text.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/appearance/font_table.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/record_links.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
@@ -106,7 +106,7 @@ void AddLeaders(const UgObjectRecord& instance, st_symbol& symbol) {
 Ref<st_symbol> ConvertUgCombinedFinishSymbol(int32_t object) {
   const UgObjectRecord instance = ReadUgObject(object);
   Ref<st_symbol> symbol = st_new_symbol();
-  SetColourAndLayer(instance.colour, instance.layer, *symbol);
+  SetEntityColourAndLayer(instance.colour, instance.layer, *symbol);
   AddAttributeTexts(instance, *symbol);
   AddLeaders(instance, *symbol);
   for (const int32_t holder : instance.textList2) {

@@ -7,9 +7,9 @@
 
 #include "nx/annotations/curves/annotation_pieces.h"
 #include "nx/annotations/dimensions/leader_points.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
-#include "nx/records/views/sheet_curve_list.h"
 #include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
@@ -73,7 +73,7 @@ UgLabelLeader ConvertSheetLabel(int32_t leader, const UgObjectRecord& label, UgE
     const Zel_Point3D centre = anchor + outwards * record.elbowLength;
     result.circle =
         st_new_circle_from_zel_points(plane.ToSheet(centre.x, centre.y), kUnitX, kUnitZ, record.circleDiameter / 2);
-    SetColourAndLayer(record.colour, record.layer, *result.circle);
+    SetEntityColourAndLayer(record.colour, record.layer, *result.circle);
   }
 
   UgArrowhead head = GetUgArrowheadGeometry(record, 0);

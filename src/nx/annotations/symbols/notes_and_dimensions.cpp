@@ -8,6 +8,7 @@
 #include "nx/annotations/symbols/annotation_geometry.h"
 #include "nx/annotations/symbols/symbol_parts.h"
 #include "nx/annotations/text/annotation_object.h"
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
 #include "nx/records/views/view_clipping.h"
@@ -35,7 +36,7 @@ Ref<st_record> ConvertSheetNote(int32_t object) {
     if (text->collected_text.empty()) return nullptr;
   }
   if (!geometry) {
-    SetColourAndLayer(record.colour, record.layer, *text);
+    SetEntityColourAndLayer(record.colour, record.layer, *text);
     return text;
   }
   Ref<st_symbol> symbol = MakeObjectSymbol(object, record);
@@ -50,7 +51,7 @@ Ref<st_record> ConvertSheetDimension(int32_t object) {
   if (!dimension) return nullptr;
   dimension->header.id = object;
   dimension->header.use = 0;
-  SetColourAndLayer(record.colour, record.layer, *dimension);
+  SetEntityColourAndLayer(record.colour, record.layer, *dimension);
 
   const Ref<st_symbol> edge = BuildUgViewSymbol(record);
   const bool is_bare_text = dimension->contents.size() == 1;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "nx/annotations/text/output_lines.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_builders.h"
 #include "nx/records/object_record.h"
@@ -16,13 +17,13 @@
 namespace ostrel {
 
 void CopyEntityColourAndLayer(st_record& target, const st_record& source) {
-  SetColourAndLayer(source.header.colour, source.header.layer, target);
+  SetEntityColourAndLayer(source.header.colour, source.header.layer, target);
 }
 
 Ref<st_symbol> MakeObjectSymbol(int32_t object, const UgObjectRecord& record) {
   Ref<st_symbol> symbol = st_new_symbol();
   symbol->header.id = object;
-  SetColourAndLayer(record.colour, record.layer, *symbol);
+  SetEntityColourAndLayer(record.colour, record.layer, *symbol);
   return symbol;
 }
 

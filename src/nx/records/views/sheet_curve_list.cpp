@@ -66,11 +66,6 @@ void FlattenCurve(st_record& curve) {
 
 void SetEntityColour(int32_t colour, st_record& entity) { entity.header.colour = ResolveUgColourId(colour); }
 
-void SetColourAndLayer(int32_t colour, int32_t layer, st_record& entity) {
-  SetEntityColour(colour, entity);
-  entity.header.layer = layer;
-}
-
 void ApplyLineFont(int32_t font, st_header& header) {
   // The fonts 6 and 7 have no line type of their own.
   constexpr int32_t kLineTypes[] = {0, 1, 2, 3, 4, 5, 2, 5, 8};

@@ -34,7 +34,6 @@ void FlattenCurve(st_record& curve);
 
 // Stores a colour index, or the index of a user colour id.
 void SetEntityColour(int32_t colour, st_record& entity);
-void SetColourAndLayer(int32_t colour, int32_t layer, st_record& entity);
 
 // These give the line type of an NX line font.
 void ApplyLineFont(int32_t font, st_header& header);
