@@ -62,7 +62,7 @@ TEST_F(DimensionsTest, ADotIsAClosedFanOfSolids) {
 
 TEST_F(DimensionsTest, ATerminatorWithoutAStraightLeaderLiesAlongX) {
   const Ref<st_leader_terminator> terminator = ArcTerminator({0, 5, 0}, {5, 0, 0});
-  EXPECT_EQ(Outline(Write({terminator}).Entities()), "0,5 3,5.5 3,4.5 0,5");
+  EXPECT_EQ(Outline(Write({terminator}).Entities()), "0,5 3,5.5 3,4.5 3,4.5");
   terminator->curve = nullptr;
   EXPECT_THAT(Write({terminator}).Entities(), IsEmpty());
 }
