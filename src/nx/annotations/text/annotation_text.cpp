@@ -8,12 +8,14 @@
 
 #include "nx/annotations/text/drafting_text.h"
 #include "nx/annotations/text/output_lines.h"
+#include "nx/annotations/text/text_axes.h"
 #include "nx/annotations/text/text_lines.h"
 #include "nx/annotations/text/text_objects.h"
 #include "nx/annotations/text/user_symbols.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/object_record.h"
 #include "nx/records/text/code_pairs.h"
+#include "nx/records/views/sheet_state.h"
 #include "nx/records/views/view_transforms.h"
 
 namespace ostrel {
@@ -21,6 +23,9 @@ namespace {
 
 // A run that was never placed has coordinates beyond this.
 constexpr double kFarthestPosition = 1e12;
+
+// A baseline that a view shortens to less than this points at the eye, and has no direction on the sheet.
+constexpr double kLeastForeshortening = 0.01;
 
 // The symbol of third-angle projection, which a text names without the percent sign.
 constexpr std::string_view kThirdAngleCode = "<3RDANG>";
@@ -39,8 +44,19 @@ std::optional<std::vector<std::string>> ReadLines(const UgObjectRecord& record, 
 }  // namespace
 
 void PlaceUgTextRun(const UgAnnotationPlane& plane, UgTextRun& run) {
-  run.MoveTo(plane.ToSheet(run.x, run.y));
-  run.angle = plane.ToSheetAngle(run.angle);
+  const UgPartContext& part = CurrentPart();
+  const Zel_Vector3D along = TextAxes(run.angle).along;
+  const Zel_Point3D start = plane.ToSheet(run.x, run.y);
+  const Zel_Vector3D baseline = plane.ToSheet(run.x + along.x, run.y + along.y) - start;
+  const double foreshortening =
+      baseline.Length() / (part.sheet->view_transform ? part.sheet->view_transform->scale : 1.0);
+  run.MoveTo(start);
+  if (part.view_blanking_active || !(foreshortening > kLeastForeshortening)) {
+    run.angle = plane.ToSheetAngle(run.angle);
+  } else if (Normalized(baseline) != along || std::abs(foreshortening - 1.0) > kPointTolerance) {
+    run.angle += std::atan2(along.Cross(baseline).z, along.Dot(baseline));
+    run.width *= foreshortening;
+  }
 }
 
 UgAnnotationText ConvertUgAnnotationText(UgObjectRecord& record, std::span<const double> line_spacing) {

@@ -13,7 +13,7 @@ class UgAnnotationPlane;
 struct UgObjectRecord;
 struct UgTextRun;
 
-// Takes the position and the angle of a run from the plane of its annotation to the sheet.
+// Takes a run from the plane of its annotation to the sheet, where it follows its baseline as the view shows it.
 void PlaceUgTextRun(const UgAnnotationPlane& plane, UgTextRun& run);
 
 struct UgAnnotationText {

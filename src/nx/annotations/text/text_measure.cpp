@@ -77,6 +77,8 @@ std::vector<Zel_Point3D> ComputeUgOffsetPositions(const UgTextSegmentList& segme
 double GetUgSymbolWidthFactor(const UgTextSegment& segment) {
   switch (segment.text.empty() ? ' ' : segment.text.front()) {
     case 'o':  // square
+    case '~':  // degree
+    case '`':  // plus or minus
       return 1.0;
     case 't':  // total runout
     case drawn_symbol::kStatistical:

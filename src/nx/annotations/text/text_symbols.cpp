@@ -105,11 +105,12 @@ void DrawFontSymbol(st_text_occurrence& piece, double run_height, int32_t colour
   AddHexagonFrameGlyph(box, list);
 }
 
-void DrawUgTextSymbol(st_text_occurrence& piece, int32_t colour, OutputEntityList& list) {
+void DrawUgTextSymbol(st_text_occurrence& piece, UgTextRun run, int32_t colour, OutputEntityList& list) {
   constexpr double kOwnSize = -1.0;
   const std::optional<std::string_view> name = GetUgUserSymbolName(piece.item.literal);
   if (!name) return;
-  UgTextRun run{.angle = piece.style.box_rotate_angle, .width = kOwnSize, .size = kOwnSize, .colour = colour};
+  run.width = run.size = kOwnSize;
+  run.colour = colour;
   run.MoveTo(piece.position());
   DrawUgUserSymbolByName(run, *name, list);
   piece.item.literal = " ";
@@ -124,7 +125,7 @@ void PostProcessUgTextSymbols(const UgTextRun& run, st_composite_text& text, siz
     if (piece.item.literal.size() == 1 && piece.item.font_number == kUgDraftingSymbolFont) {
       DrawFontSymbol(piece, run.height, text.header.colour, list);
     } else {
-      DrawUgTextSymbol(piece, text.header.colour, list);
+      DrawUgTextSymbol(piece, run, text.header.colour, list);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nx/annotations/text/output_lines.h"
+#include "nx/annotations/text/text_axes.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/part_tables.h"
@@ -19,14 +20,15 @@
 namespace ostrel {
 namespace {
 
-// The first two words of a symbol give its extent, and the pen starts at the fourth.
+// The first word of a symbol is its anchor, the second lies its stored `size` to the right of that, and the pen
+// starts at the fourth.
 constexpr size_t kFirstPathWord = 3;
 
 // A layer that no part has.
 constexpr int32_t kStrokeLayer = 258;
 
 // Strokes run on a grid of this many steps, which spans the symbol's box.
-constexpr double kGridColumns = 63.0;
+constexpr double kGridColumns = 63.5;
 constexpr double kGridRows = 127.0;
 
 // A shorter stroke is a dot, which is not drawn.
@@ -39,40 +41,55 @@ struct StrokeWord {
 
 uint32_t XByte(int32_t word) { return static_cast<uint32_t>(word) >> 8 & 0xFF; }
 
+// The top bit of the y byte is half a step in x.
 StrokeWord DecodeUgStrokeWord(int32_t word) {
   const uint32_t x = XByte(word);
   const uint32_t column = x == 255 ? 0 : x >= 192 ? x - 191 : x % 64;
-  return {{column / kGridColumns, (word & 0x7F) / kGridRows, 0.0}, x >= 128};
+  const double half_step = (word & 0x80) != 0 ? 0.5 : 0.0;
+  return {{(column + half_step) / kGridColumns, (word & 0x7F) / kGridRows, 0.0}, x >= 128};
 }
 
-// The width of the symbol's box.
+// The room that a text leaves for the symbol.
 double GetUgUserSymbolExtent(const UgUserSymbol& symbol) {
   if (symbol.values.size() < 2) return 0.0;
   const auto column = [](int32_t word) { return XByte(word) == 0 ? 0 : (XByte(word) - 1) % 64 + 1; };
   return symbol.size * 255.0 / (2 * (column(symbol.values[1]) - column(symbol.values[0])) + 1);
 }
 
-// `place` takes a point of the unit box to the drawing.
-template <class Place>
-void DrawStrokes(const UgUserSymbol& symbol, int32_t colour, Place place, OutputEntityList& list) {
-  bool path_begins = true;
-  for (size_t index = kFirstPathWord + 1; index < symbol.values.size(); ++index) {
-    const StrokeWord word = DecodeUgStrokeWord(symbol.values[index]);
-    // The word behind the start of a path is drawn to, whatever its pen.
-    path_begins = word.pen_up && !path_begins;
-    if (path_begins) continue;
-    const Zel_Point3D start = place(DecodeUgStrokeWord(symbol.values[index - 1]).point);
-    const Zel_Point3D end = place(word.point);
-    if (start.IsEqual(end, kShortestStroke)) continue;
-    AddOutputLine(colour, start, end, list);
-    list.back()->entity->header.layer = kStrokeLayer;
-  }
+// Where the unit box lies, from the position of a run.
+struct SymbolBox {
+  double width = 0.0;
+  double height = 0.0;
+  double bottom = 0.0;
+};
+
+// A symbol of its own size has its anchor level with the middle of the characters.
+SymbolBox BoxOf(const UgUserSymbol& symbol, const UgTextRun& run) {
+  if (run.width >= 0.0) return {run.width, run.size};
+  const std::optional<st_transformation>& view = CurrentPart().sheet->view_transform;
+  const double scale = view ? view->scale : 1.0;
+  const Zel_Point3D anchor = DecodeUgStrokeWord(symbol.values[0]).point;
+  const double span = DecodeUgStrokeWord(symbol.values[1]).point.x - anchor.x;
+  const double height = symbol.scale * scale;
+  return {span != 0.0 ? symbol.size * scale / span : height, height, run.height / 2 - anchor.y * height};
 }
 
-double SymbolHeight(const UgTextRun& run, const UgUserSymbol& symbol) {
-  if (run.width >= 0.0) return run.size;
-  const std::optional<st_transformation>& view = CurrentPart().sheet->view_transform;
-  return symbol.scale * (view ? view->scale : 1.0);
+void DrawUgUserSymbol(const UgTextRun& run, const UgUserSymbol& symbol, OutputEntityList& list) {
+  if (symbol.values.size() <= kFirstPathWord) return;
+  const SymbolBox box = BoxOf(symbol, run);
+  const TextAxes axes(run.angle);
+  const auto place = [&](size_t index) {
+    const Zel_Point3D point = DecodeUgStrokeWord(symbol.values[index]).point;
+    return run.position() + axes.Offset(point.x * box.width, box.bottom + point.y * box.height);
+  };
+  bool path_begins = true;
+  for (size_t index = kFirstPathWord + 1; index < symbol.values.size(); ++index) {
+    // The word behind the start of a path is drawn to, whatever its pen.
+    path_begins = DecodeUgStrokeWord(symbol.values[index]).pen_up && !path_begins;
+    if (path_begins || place(index - 1).IsEqual(place(index), kShortestStroke)) continue;
+    AddOutputLine(run.colour, place(index - 1), place(index), list);
+    list.back()->entity->header.layer = kStrokeLayer;
+  }
 }
 
 }  // namespace
@@ -93,11 +110,7 @@ std::optional<UgSymbolMeasure> MeasureUgUserSymbolText(std::string_view text, do
 }
 
 void DrawUgUserSymbolByName(const UgTextRun& run, std::string_view name, OutputEntityList& list) {
-  const UgUserSymbol* symbol = FindUgUserSymbol(name);
-  if (!symbol) return;
-  const double height = SymbolHeight(run, *symbol);
-  DrawStrokes(
-      *symbol, run.colour, [&](const Zel_Point3D& point) { return run.position() + point * height; }, list);
+  if (const UgUserSymbol* symbol = FindUgUserSymbol(name)) DrawUgUserSymbol(run, *symbol, list);
 }
 
 OutputEntityList DrawUgAnnotationUserSymbol(const UgObjectRecord& annotation) {

@@ -25,8 +25,8 @@ struct UgSymbolMeasure {
 // Nothing unless the text is the code of a symbol that the part has.
 std::optional<UgSymbolMeasure> MeasureUgUserSymbolText(std::string_view text, double height);
 
-// Appends the strokes at the run's position. They are as high as the run's `size`, and have the symbol's own size when
-// the run's width is negative. An unknown name draws nothing.
+// Appends the strokes at the run's position and angle. They fill the run's `width` and `size`, or have the symbol's
+// own size when that width is negative. An unknown name draws nothing.
 void DrawUgUserSymbolByName(const UgTextRun& run, std::string_view name, OutputEntityList& list);
 
 // The strokes of the symbol that an annotation stands for.

@@ -71,6 +71,9 @@ constexpr SymbolCode kSymbolCodes[] = {
     {"&15", 't'},  // total runout
 };
 
+// The cross of "10 X 20", for which the symbol font has no character.
+constexpr std::string_view kTimesCode = "<#A>";
+
 constexpr SymbolCode kPaddedLetterCodes[] = {{"&16", 'M'}, {"&17", 'L'}, {"&20", 'F'}, {"&22", 'T'}};
 
 // The characters that may follow a dollar sign, each above what it gives.
@@ -130,6 +133,7 @@ class SegmentBuilder {
     ApplyUgOpenUnderline(next_);
     if (letter == '%') return;
     if (const std::optional<char> symbol = FindSymbol(kSymbolCodes, code)) return AddSymbol(*symbol);
+    if (code == kTimesCode) return AddText("X");
     if (letter == '&') return AddFrameCode(code);
     ApplyLetter(letter, code.substr(2, code.size() - 3));
   }
