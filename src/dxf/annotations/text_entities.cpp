@@ -26,8 +26,7 @@ constexpr std::string_view kUpsideDown = "4";
 
 // MTEXT.
 constexpr int kFlowByStyle = 5;
-constexpr std::string_view kTopLeft = "1";
-constexpr std::string_view kBottomLeft = "7";
+constexpr std::string_view kBottomLeft = "7";  // a run's position is on its baseline
 constexpr std::string_view kLeftToRight = "1";
 constexpr std::string_view kBottomToTop = "4";
 
@@ -95,7 +94,7 @@ void WriteRunAsMtext(DxfWriterContext& writer, const st_header& header, const st
   WritePlaceGroups(out, run);
   if (CarriesWidth(run.item)) WriteRealGroup(out, group::text::kWidth, run.style.box_width);
   WriteRealGroup(out, group::text::kHeight, run.style.box_height);
-  WriteGroup(out, group::text::kAttachment, kTopLeft);
+  WriteGroup(out, group::text::kAttachment, kBottomLeft);
   WriteGroup(out, group::text::kFlow, kBottomToTop);
 }
 
