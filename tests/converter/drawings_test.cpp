@@ -135,5 +135,34 @@ TEST_F(Drawings, AnAssemblyShowsItsComponentsWhereTheyLie) {
               UnorderedElementsAreArray({"100,100 110,100", "100,101 105,101", "130,100 130,110", "129,100 129,105"}));
 }
 
+TEST_F(Drawings, TheTextsOfRealSheetsStandWhereNxPutThem) {
+  SKIP_WITHOUT_CORPUS();
+  struct Text {
+    std::string text;
+    double x, y, height;  // A height of 0 is not checked.
+  };
+  const std::pair<std::string, std::vector<Text>> sheets[] = {
+      {"makino_u32k_sample.prt",
+       {{"80.00", 89.968, 254.275, 2},
+        {"SCALE 2:1", 253.281, 161.375, 3},
+        {"test-cam-wire cut-05", 318.075, 16.625, 0}}},
+      {"A4.prt",
+       {{"Cr12mov", 230.233, 25.392, 0},
+        {"F160578-S", 262.116, 19.602, 0},
+        {R"(\U+6280\U+672F\U+8981\U+6C42\U+FF1A)", 271.609, 197.840, 0}}},
+      {"Top.prt", {{"165,0", 54.943, 51.625, 3.5}, {"ALL DIMENSIONS IN MM", 12.162, 17.924, 0}}},
+      {"A3-3DPPM-maoliaotubiao.prt", {{R"(\U+6BDB\U+576F\U+56FE\U+53F7)", 236.523, 247.939, 0}}}};
+  for (const auto& [file, texts] : sheets) {
+    const DxfRecords drawn = Convert(CorpusFile(file)).Drawn("TEXT");
+    for (const Text& text : texts) {
+      const auto stands = [&text](const DxfRecord& entity) {
+        return entity.Text(1) == text.text && std::hypot(entity.Real(10) - text.x, entity.Real(20) - text.y) < 0.002 &&
+               (text.height == 0 || entity.Real(40) == text.height);
+      };
+      EXPECT_TRUE(std::ranges::any_of(drawn, stands)) << file << ": " << text.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -57,8 +57,8 @@ class TabularNote : public testing::Test {
   }
 
   // A row or a column of every `step`-th cell.
-  static const PartObject& AddStrip(PartObject& strip, const PartObjects& cells, size_t first, size_t count, size_t step,
-                                    double offset) {
+  static const PartObject& AddStrip(PartObject& strip, const PartObjects& cells, size_t first, size_t count,
+                                    size_t step, double offset) {
     RecordWriter& out = strip.Display().Count(count);
     for (size_t at = 0; at < count; ++at) out.Ref(cells[first + at * step]);
     out.Int(0).Float(1).Float(offset);
@@ -93,8 +93,10 @@ class TabularNote : public testing::Test {
 };
 
 TEST_F(TabularNote, EachCellDrawsItsTextAndItsLowerAndRightEdge) {
-  const Ref<st_geometric_set> set = Convert(
-      {.columns = 2, .cells = {{0, {.text = "A", .edge_colour = kRedNumber}}, {1, {.edges = false}}}, .anchor = {100, 50, 0}});
+  const Ref<st_geometric_set> set =
+      Convert({.columns = 2,
+               .cells = {{0, {.text = "A", .edge_colour = kRedNumber}}, {1, {.edges = false}}},
+               .anchor = {100, 50, 0}});
   EXPECT_THAT(Drawn(set->elements),
               ElementsAre("100,50 140,50", "100,50 100,40", "A 101,44 2x2", "100,40 120,40", "120,50 120,40"));
   EXPECT_EQ(set->elements[3]->entity->header.colour, GetColourIndex(kRed));
@@ -123,7 +125,8 @@ TEST_F(TabularNote, AnOpenUnderlineStaysInItsCell) {
 TEST_F(TabularNote, TheSectionsOwnCornerLiesOnTheAnchor) {
   const std::pair<uint8_t, std::string> upper_borders[] = {
       {1, "0,0 40,0"}, {2, "-40,0 0,0"}, {3, "0,30 40,30"}, {4, "-40,30 0,30"}};
-  for (const auto& [corner, border] : upper_borders) EXPECT_EQ(Draw({.rows = 3, .columns = 2, .corner = corner})[0], border);
+  for (const auto& [corner, border] : upper_borders)
+    EXPECT_EQ(Draw({.rows = 3, .columns = 2, .corner = corner})[0], border);
 
   config_->transformation.inch_to_mm = 1;
   EXPECT_EQ(Drawn(Convert({.anchor = {1, 0, 0}, .corner = 3}, UgUnits::Inch)->elements)[0], "25.4,254 533.4,254");
@@ -137,9 +140,10 @@ TEST_F(TabularNote, MergedCellsAreDrawnAsOne) {
   EXPECT_THAT(Draw({.rows = 3, .cells = {{0, hidden}, {1, {"A", kUgCellLeft, {0, 2}}}, {2, {.edges = false}}}}),
               ElementsAre("0,0 20,0", "0,0 0,-30", "A 1,-16 2x2", "20,0 20,-30"));
   for (const bool shadow : {false, true}) {
-    EXPECT_THAT(Draw({.rows = 2, .columns = 3, .cells = {{0, {"A", kUgCellCentre, {1, 3, 4}}}, {4, hidden}}, .shadow = shadow}),
-                ElementsAre("0,0 60,0", "0,0 0,-20", "A 19,-11 2x2", "0,-20 40,-20", "40,0 40,-20", "40,-10 60,-10",
-                            "60,0 60,-10", "40,-20 60,-20", "60,-10 60,-20"));
+    EXPECT_THAT(
+        Draw({.rows = 2, .columns = 3, .cells = {{0, {"A", kUgCellCentre, {1, 3, 4}}}, {4, hidden}}, .shadow = shadow}),
+        ElementsAre("0,0 60,0", "0,0 0,-20", "A 19,-11 2x2", "0,-20 40,-20", "40,0 40,-20", "40,-10 60,-10",
+                    "60,0 60,-10", "40,-20 60,-20", "60,-10 60,-20"));
   }
 }
 
@@ -153,8 +157,8 @@ TEST_F(TabularNote, ASectionThatIsNoGridDrawsNothing) {
 TEST_F(TabularNote, TheOlderFormHangsFromItsAnchor) {
   PartBuilder part;
   AddPartTables(part);
-  const PartObjects cells = AddCells(
-      part, {.columns = 2, .cells = {{0, {.text = "AB", .attributes = {0, 0, 0, 2, 0, 15, -2.5, 0, 0}}}}});
+  const PartObjects cells =
+      AddCells(part, {.columns = 2, .cells = {{0, {.text = "AB", .attributes = {0, 0, 0, 2, 0, 15, -2.5, 0, 0}}}}});
   PartObject& table = part.Add("TABNOT_entity");
   RecordWriter& out = table.Display({.layer = 9}).Ref(AddAnnotationPoint(part, {100, 50, 0}));
   out.Doubles(std::vector<double>(10)).Count(2).Doubles({10, 20}).Count(1).Double(5).Count(0).Count(2).Refs(cells);

@@ -28,8 +28,12 @@ class AnnotationObject : public testing::Test {
   // 12.7 high and 6.35 wide, with its anchor 6.4 above its lower edge.
   void AddSymbol(const std::string& name, std::vector<int32_t> path) {
     path.insert(path.begin(), {0x0040, 0x0A40, 0});
-    drawing_.part().Add("SBF").Ints(field_key::kIntegers, path).Texts(field_key::kSymbolFileName, {name})
-        .Doubles(field_key::kValues, {1, 1, 12.7}).Display();
+    drawing_.part()
+        .Add("SBF")
+        .Ints(field_key::kIntegers, path)
+        .Texts(field_key::kSymbolFileName, {name})
+        .Doubles(field_key::kValues, {1, 1, 12.7})
+        .Display();
   }
 
   ScopedConfig config_;
@@ -39,7 +43,8 @@ class AnnotationObject : public testing::Test {
 
 TEST_F(AnnotationObject, RunsArePlacedAndScaledByTheView) {
   const PartObject& note = AddAnnotation(
-      drawing_, {.texts = {{"AB", 1, 2, 2, 0, 6}, {"never placed", 1e12}, {"C", 8, 2, 2, 0, 3}}, .display = {.layer = 7}});
+      drawing_,
+      {.texts = {{"AB", 1, 2, 2, 0, 6}, {"never placed", 1e12}, {"C", 8, 2, 2, 0, 3}}, .display = {.layer = 7}});
   Load().sheet->view_transform = st_transformation{.local_origin = {100, 50, 0}, .scale = 2};
   const UgConvertedAnnotation placed = Convert(note);
   EXPECT_THAT(Pieces(*placed.text), ElementsAre("AB 102,54 12x4", "C 116,54 6x4"));
@@ -73,7 +78,8 @@ TEST_F(AnnotationObject, ExactlyTwoLineObjectsAreDrawnAndRuleTheText) {
   const AnnotationLine rules{PieceRole::Stub, {0, 0, 9, 0, 0, -7, 9, -7, 5, 5}};
   const AnnotationLine other{PieceRole::Stub, {1, 1, 2, 2}};
   const PartObject& bare = AddAnnotation(drawing_, {.lines = {rules, other}});
-  const PartObject& with_text = AddAnnotation(drawing_, {.texts = {{"<U>A<U>", 0, 0, 2, 0, 2}}, .lines = {rules, other}});
+  const PartObject& with_text =
+      AddAnnotation(drawing_, {.texts = {{"<U>A<U>", 0, 0, 2, 0, 2}}, .lines = {rules, other}});
   const PartObject& three = AddAnnotation(drawing_, {.lines = {rules, other, other}});
   EXPECT_FALSE(Convert(bare).text);
   EXPECT_THAT(Drawn(Convert(bare).geometry->elements), ElementsAre("0,0 9,0", "0,-7 9,-7", "1,1 2,2"));

@@ -13,6 +13,7 @@
 
 namespace ostrel::test {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;

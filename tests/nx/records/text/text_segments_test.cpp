@@ -62,7 +62,8 @@ TEST_F(TextSegments, CodesAndEscapesGiveSymbols) {
 }
 
 TEST_F(TextSegments, WhatIsNoCodeStaysText) {
-  ExpectParses({{"a < b > c", "a < b > c|"}, {"<*KEYWORD x>", "<*KEYWORD x>|"}, {"keep<C1.5 this<O>", "keep<C1.5 this|{n}|"}});
+  ExpectParses(
+      {{"a < b > c", "a < b > c|"}, {"<*KEYWORD x>", "<*KEYWORD x>|"}, {"keep<C1.5 this<O>", "keep<C1.5 this|{n}|"}});
 }
 
 TEST_F(TextSegments, StylesHoldUpToTheirClosingCode) {
