@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "records/annotations.h"
+#include "util/scoped.h"
 
 namespace ostrel {
 
@@ -17,5 +19,14 @@ inline Zel_Point3D ProjectCoordinatesToView(int32_t matrix_object, double x, dou
 st_transformation MakeViewPlacement(int32_t matrix_object, const Zel_Point3D& through = {});
 
 void TranslateSymbolAlongViewNormal(st_symbol& symbol, double distance);
+
+// Makes a view, unscaled, the one into which annotations are converted, for the length of a scope.
+class ScopedViewPlane {
+ public:
+  explicit ScopedViewPlane(int32_t matrix_object);
+
+ private:
+  ScopedValue<std::optional<st_transformation>> view_transform_;
+};
 
 }  // namespace ostrel

@@ -22,4 +22,7 @@ Ref<st_drawing_replica> BuildUgAnnotationReplica(int32_t object);
 // The texts, leaders and geometry of an assorted annotation, in the current view. Never null.
 Ref<st_symbol> BuildUgAnnotationSymbol(int32_t object);
 
+// The symbol that a replica holds, or a new one with the parts of its dimension.
+Ref<st_symbol> SymbolOfReplica(const st_drawing_replica& replica);
+
 }  // namespace ostrel

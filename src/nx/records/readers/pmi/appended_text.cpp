@@ -97,8 +97,7 @@ void LayoutUgAppendedText(std::vector<UgTextRun>& runs, double box_width, double
 
 // A run in the lettering of the annotation's own text, which fills the box.
 UgTextRun ModelRun(const UgObjectRecord& record) {
-  const std::vector<UgTextRun> lettering = ReadUgObject(ReadUgObject(record.labelValue2).labelValue2).textRuns;
-  UgTextRun run = lettering.empty() ? UgTextRun() : lettering.front();
+  UgTextRun run = ReadUgPmiLettering(record).value_or(UgTextRun());
   run.x = record.point.x;
   run.y = record.point.y;
   run.z = 0.0;

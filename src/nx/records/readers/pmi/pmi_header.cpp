@@ -63,6 +63,11 @@ void ReadUgPmiHeader(RecordCursor& in, UgObjectRecord& record) {
   record.point = ReadUgObject(record.anchorPoint).point;
 }
 
+std::optional<UgTextRun> ReadUgPmiLettering(const UgObjectRecord& annotation) {
+  const std::vector<UgTextRun> runs = ReadUgObject(ReadUgObject(annotation.labelValue2).labelValue2).textRuns;
+  return runs.empty() ? std::nullopt : std::optional(runs.front());
+}
+
 void ReadUgPmiShortPair(RecordCursor& in) {
   SkipFrameOpening(in);
   in.SkipShorts(2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "nx/partfile/record_cursor.h"
@@ -14,6 +15,9 @@ namespace ostrel {
 // (`targetRef`, -1 for none), the symbol and text data (`linkedRef`, `labelValue2`) and the size of the text box
 // (`originX`, `originY`).
 void ReadUgPmiHeader(RecordCursor& in, UgObjectRecord& record);
+
+// The sizes and the font of the annotation's own text, from its text data; nothing when it has none.
+std::optional<UgTextRun> ReadUgPmiLettering(const UgObjectRecord& annotation);
 
 // Behind the header stand two shorts or a reference, and from NX 4 on more items around them. None is kept.
 void ReadUgPmiShortPair(RecordCursor& in);
