@@ -31,6 +31,7 @@ struct Table {
   uint8_t corner = 1;
   bool shadow = false;  // The section repeats the cells, as a header does.
   size_t rows_left_out = 0;
+  bool in_model = false;  // It stands upright, in the XZ plane.
 };
 
 class TabularNote : public testing::Test {
@@ -70,6 +71,7 @@ class TabularNote : public testing::Test {
     AddPartTables(part, {.units = units});
     const PartObjects cells = AddCells(part, table);
     PartObject& section = part.Add("TABNOT_section");
+    if (table.in_model) section.Link(field_key::kMatrix, AddMatrix(part, {1, 0, 0, 0, 0, 1}));
     RecordWriter& out = section.Display({.colour = kGreyNumber, .layer = 9}).Short(0);
     out.Ref(AddAnnotationPoint(part, table.anchor)).Zeros(74).Count(table.columns);
     for (size_t at = 0; at < table.columns; ++at) {
@@ -81,8 +83,8 @@ class TabularNote : public testing::Test {
     }
     out.Count(0).Float(0).Float(0).Float(0).Int(0).Byte(0).Byte(table.corner).Byte(0);
 
-    part_.emplace(part)->sheet_mode = UgSheetMode::Sheet;
-    (*part_)->view_blanking_active = false;
+    part_.emplace(part)->sheet_mode = table.in_model ? UgSheetMode::Model : UgSheetMode::Sheet;
+    (*part_)->view_blanking_active = table.in_model;
     return ConvertUgTabularNote(section.index());
   }
 
@@ -130,6 +132,12 @@ TEST_F(TabularNote, TheSectionsOwnCornerLiesOnTheAnchor) {
 
   config_->transformation.inch_to_mm = 1;
   EXPECT_EQ(Drawn(Convert({.anchor = {1, 0, 0}, .corner = 3}, UgUnits::Inch)->elements)[0], "25.4,254 533.4,254");
+}
+
+TEST_F(TabularNote, InTheModelATableStandsInItsOwnPlane) {
+  const Ref<st_geometric_set> set = Convert({.cells = {{0, {"A"}}}, .anchor = {5, 7, 30}, .in_model = true});
+  EXPECT_EQ(set->elements.at(1)->Get<st_line>()->end_pnt, Zel_Point3D(5, 7, 20));
+  EXPECT_EQ(set->elements.at(2)->Get<st_composite_text>()->collected_text[0]->position(), Zel_Point3D(6, 7, 24));
 }
 
 TEST_F(TabularNote, MergedCellsAreDrawnAsOne) {
