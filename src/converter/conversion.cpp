@@ -7,13 +7,13 @@
 #include <string>
 
 #include "converter/drawing_files.h"
-#include "converter/library_session.h"
 #include "converter/part_walk.h"
 #include "converter/run_report.h"
 #include "dxf/dxf_writer.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
 #include "nx/reader/edge_references.h"
+#include "nx/reader/library_session.h"
 #include "nx/records/appearance/user_colours.h"
 #include "ostrel/reports.h"
 #include "parasolid/model_units.h"

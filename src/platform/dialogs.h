@@ -17,7 +17,8 @@ enum class ProgressField {
   ViewCount = 1002,
   DrawingCount = 1003,
   PartPath = 1008,
-  ViewName = 1009
+  ViewName = 1009,
+  ReaderStatus = 32754
 };
 
 // The room that the dialog has for the preview, in pixels.

@@ -24,15 +24,15 @@ std::vector<fs::path> SubFolderNames(const fs::path& folder) {
   return names;
 }
 
-void Descend(const fs::path& folder, std::vector<fs::path>& descent, std::vector<fs::path>& folders) {
+void Descend(const fs::path& folder, std::vector<fs::path>& descent, std::vector<fs::path>& folders, std::size_t most) {
   const auto is_this_folder = [&](const fs::path& above) {
     std::error_code ignored;
     return fs::equivalent(above, folder, ignored);
   };
-  if (std::ranges::any_of(descent, is_this_folder)) return;
+  if (folders.size() >= most || std::ranges::any_of(descent, is_this_folder)) return;
   folders.push_back(folder / "");
   descent.push_back(OrCurrentFolder(folder));
-  for (const fs::path& name : SubFolderNames(folder)) Descend(folder / name, descent, folders);
+  for (const fs::path& name : SubFolderNames(folder)) Descend(folder / name, descent, folders, most);
   descent.pop_back();
 }
 
@@ -46,9 +46,9 @@ CopyResult CopyFile(const fs::path& destination, const fs::path& source) {
 
 bool FileExists(const fs::path& path) { return !path.empty() && platform::PathExists(path); }
 
-void CollectSubFolders(const fs::path& path, std::vector<fs::path>& folders) {
+void CollectSubFolders(const fs::path& path, std::vector<fs::path>& folders, std::size_t most) {
   std::vector<fs::path> descent;
-  Descend(path.parent_path(), descent, folders);
+  Descend(path.parent_path(), descent, folders, most);
 }
 
 }  // namespace ostrel

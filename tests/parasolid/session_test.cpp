@@ -75,7 +75,7 @@ class Frustrum : public testing::Test {
 
 TEST_F(Frustrum, WhatIsWrittenBehindAHeaderIsReadBehindIt) {
   constexpr FileGuise kGuise = FileGuise::Transmit;
-  ASSERT_EQ(FFOPWR(kGuise, FileFormat::Text, Key("a"), "A=1;B=2;C", stream_), Status::Ok);
+  ASSERT_EQ(FFOPWR(kGuise, TransmitFileFormat::Text, Key("a"), "A=1;B=2;C", stream_), Status::Ok);
   EXPECT_EQ(FFWRIT(kGuise, stream_, std::string_view("first line\nsecond\0lost", 22)), Status::Ok);
   EXPECT_EQ(FFWRIT(FileGuise::Journal, stream_, "x"), Status::Unspecified);
   EXPECT_EQ(Read(kGuise, stream_), "status 99");
@@ -89,7 +89,8 @@ TEST_F(Frustrum, WhatIsWrittenBehindAHeaderIsReadBehindIt) {
                         "**PART3;\n**END_OF_HEADER" +
                         std::string(65, '*') + "\nfirst"));
 
-  ASSERT_EQ(PKF_Unicode_open_read(kGuise, FileFormat::Text, platform::Widen(Key("a")), true, stream_), Status::Ok);
+  ASSERT_EQ(PKF_Unicode_open_read(kGuise, TransmitFileFormat::Text, platform::Widen(Key("a")), true, stream_),
+            Status::Ok);
   for (const auto& [limit, expected] : std::vector<std::pair<std::size_t, std::string>>{
            {1, "f"}, {3, "irs"}, {100, "t line\n"}, {100, "second"}, {100, "status 4"}}) {
     EXPECT_EQ(Read(kGuise, stream_, limit), expected);
@@ -100,20 +101,22 @@ TEST_F(Frustrum, WhatIsWrittenBehindAHeaderIsReadBehindIt) {
 
 TEST_F(Frustrum, NamesComeFromGuiseAndFormat) {
   for (const FileGuise guise : {FileGuise::Rollback, FileGuise::OldTransmit, FileGuise::Partition, FileGuise::Deltas}) {
-    ASSERT_EQ(FFOPWR(guise, FileFormat::Binary, Key("k"), "", stream_), Status::Ok);
+    ASSERT_EQ(FFOPWR(guise, TransmitFileFormat::Binary, Key("k"), "", stream_), Status::Ok);
     FFCLOS(stream_, guise == FileGuise::Deltas ? CloseAction::Abandon : CloseAction::Keep);
   }
   EXPECT_THAT(kernel_.folder.Names(), ElementsAre("k.p_b", "k.xmt", "k_b"));
-  EXPECT_EQ(FFOPRD(FileGuise::Transmit, FileFormat::Binary, std::string(252, 'k'), false, stream_), Status::BadName);
-  EXPECT_EQ(FFOPWR(FileGuise::Transmit, FileFormat::Binary, Key("no/folder"), "", stream_), Status::OpenFailed);
+  EXPECT_EQ(FFOPRD(FileGuise::Transmit, TransmitFileFormat::Binary, std::string(252, 'k'), false, stream_),
+            Status::BadName);
+  EXPECT_EQ(FFOPWR(FileGuise::Transmit, TransmitFileFormat::Binary, Key("no/folder"), "", stream_), Status::OpenFailed);
 }
 
 TEST_F(Frustrum, SchemasAreLookedForInTheirFolderUnderTwoNames) {
   kernel_.folder.Write("sch_1.sch_txt", "no header\n");
-  ASSERT_EQ(FFOPRD(FileGuise::Schema, FileFormat::Text, "SCH_1", true, stream_), Status::Ok);
+  ASSERT_EQ(FFOPRD(FileGuise::Schema, TransmitFileFormat::Text, "SCH_1", true, stream_), Status::Ok);
   EXPECT_EQ(Read(FileGuise::Schema, stream_), "no header\n");
-  EXPECT_EQ(PKF_Unicode_open_read(FileGuise::Schema, FileFormat::Text, L"SCH_1", true, stream_), Status::NotFound);
-  EXPECT_EQ(FFOPRD(FileGuise::Schema, FileFormat::Text, "SCH_2", true, stream_), Status::NotFound);
+  EXPECT_EQ(PKF_Unicode_open_read(FileGuise::Schema, TransmitFileFormat::Text, L"SCH_1", true, stream_),
+            Status::NotFound);
+  EXPECT_EQ(FFOPRD(FileGuise::Schema, TransmitFileFormat::Text, "SCH_2", true, stream_), Status::NotFound);
   const std::string folder = platform::NarrowText(kernel_.folder.path());
   EXPECT_EQ(kernel_.reports.ReadReport(),
             "OK Find Schema : " + folder + "\\sch_1.sch_txt\nDon't find Schema : " + folder + "\\sch_2.sch_txt\n");
@@ -122,7 +125,7 @@ TEST_F(Frustrum, SchemasAreLookedForInTheirFolderUnderTwoNames) {
 TEST_F(Frustrum, ThirtyTwoFilesAreOpenAtMostAndAFailedOpenTakesNone) {
   kernel_.folder.Write("cut.x_b", test::TransmitTextHeader().substr(0, 200));
   const auto open = [&](bool skip) {
-    return FFOPRD(FileGuise::Transmit, FileFormat::Binary, Key("cut"), skip, stream_);
+    return FFOPRD(FileGuise::Transmit, TransmitFileFormat::Binary, Key("cut"), skip, stream_);
   };
   EXPECT_EQ(open(true), Status::EndOfFile);
   for (int expected = 1; expected <= 32; ++expected) {
@@ -141,10 +144,10 @@ TEST_F(Frustrum, ThirtyTwoFilesAreOpenAtMostAndAFailedOpenTakesNone) {
 TEST_F(Frustrum, AHeaderThatCannotBeWrittenTakesNoStream) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
   std::filesystem::create_symlink("/dev/full", kernel_.folder / "full.x_b");
-  EXPECT_EQ(FFOPWR(FileGuise::Transmit, FileFormat::Binary, Key("full"), "", stream_), Status::WriteFailed);
+  EXPECT_EQ(FFOPWR(FileGuise::Transmit, TransmitFileFormat::Binary, Key("full"), "", stream_), Status::WriteFailed);
 
   kernel_.folder.Write("a.x_b", "x");
-  ASSERT_EQ(FFOPRD(FileGuise::Transmit, FileFormat::Binary, Key("a"), false, stream_), Status::Ok);
+  ASSERT_EQ(FFOPRD(FileGuise::Transmit, TransmitFileFormat::Binary, Key("a"), false, stream_), Status::Ok);
   EXPECT_EQ(stream_, 1);
 }
 

@@ -13,13 +13,13 @@ using namespace kernel;
 
 namespace {
 
-FrustrumStatus Open(FileGuise guise, FileFormat format, std::string_view key, int& stream) {
+FrustrumStatus Open(FileGuise guise, TransmitFileFormat format, std::string_view key, int& stream) {
   const auto open = State().frustrum.open_read;
   Require(open != nullptr, PK_ERROR_frustrum_failure, "no frustrum is registered");
   return open(guise, format, key, true, stream);
 }
 
-FrustrumStatus Open(FileGuise guise, FileFormat format, std::wstring_view key, int& stream) {
+FrustrumStatus Open(FileGuise guise, TransmitFileFormat format, std::wstring_view key, int& stream) {
   const auto open = State().frustrum.open_read_wide;
   Require(State().unicode && open != nullptr && State().frustrum.read != nullptr, PK_ERROR_frustrum_failure,
           "wide keys are not switched on");
@@ -33,8 +33,8 @@ std::string ReadStream(FileGuise guise, PK_transmit_format_t format, Key key) {
   const PK_SESSION_frustrum_t& frustrum = State().frustrum;
 
   int stream = 0;
-  const FrustrumStatus opened =
-      Open(guise, format == PK_transmit_format_text_c ? FileFormat::Text : FileFormat::Binary, key, stream);
+  const FrustrumStatus opened = Open(
+      guise, format == PK_transmit_format_text_c ? TransmitFileFormat::Text : TransmitFileFormat::Binary, key, stream);
   RequireSound(opened != FrustrumStatus::EndOfFile, "the file ends in its header");
   Require(opened == FrustrumStatus::Ok, PK_ERROR_key_not_found, "the file does not open");
   const ScopeExit close([&] { frustrum.close(stream, CloseAction::Keep); });

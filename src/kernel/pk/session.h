@@ -25,7 +25,7 @@ enum class FileGuise {
   Deltas,
 };
 
-enum class FileFormat { Binary = 1, Text = 2 };
+enum class TransmitFileFormat { Binary = 1, Text = 2 };
 
 enum class CloseAction { Keep = 1, Abandon = 2 };
 
@@ -50,15 +50,16 @@ struct PK_SESSION_frustrum_t {
   FrustrumStatus (*stop)() = nullptr;
   FrustrumStatus (*allocate)(std::size_t size, void*& memory) = nullptr;
   FrustrumStatus (*release)(void* memory) = nullptr;
-  FrustrumStatus (*open_read)(FileGuise, FileFormat, std::string_view key, bool skip_header, int& stream) = nullptr;
-  FrustrumStatus (*open_write)(FileGuise, FileFormat, std::string_view key, std::string_view header,
+  FrustrumStatus (*open_read)(FileGuise, TransmitFileFormat, std::string_view key, bool skip_header,
+                              int& stream) = nullptr;
+  FrustrumStatus (*open_write)(FileGuise, TransmitFileFormat, std::string_view key, std::string_view header,
                                int& stream) = nullptr;
   FrustrumStatus (*close)(int stream, CloseAction) = nullptr;
   FrustrumStatus (*read)(FileGuise, int stream, std::span<char> buffer, std::size_t& count) = nullptr;
   FrustrumStatus (*write)(FileGuise, int stream, std::string_view data) = nullptr;
-  FrustrumStatus (*open_read_wide)(FileGuise, FileFormat, std::wstring_view key, bool skip_header,
+  FrustrumStatus (*open_read_wide)(FileGuise, TransmitFileFormat, std::wstring_view key, bool skip_header,
                                    int& stream) = nullptr;
-  FrustrumStatus (*open_write_wide)(FileGuise, FileFormat, std::wstring_view key, std::string_view header,
+  FrustrumStatus (*open_write_wide)(FileGuise, TransmitFileFormat, std::wstring_view key, std::string_view header,
                                     int& stream) = nullptr;
 };
 

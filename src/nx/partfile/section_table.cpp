@@ -237,10 +237,9 @@ std::optional<std::size_t> BuildUgSectionTable(UgPartContext& part, const UgStru
   return part.section_table.size();
 }
 
-bool ReadOldUgSection(UgPartContext& part, std::span<UgLayerFlags* const> reader_layers) {
+bool ReadOldUgSection(UgPartContext& part) {
   constexpr std::size_t kPointerOffset = 16;
   constexpr std::size_t kPointerBias = 10;
-  for (UgLayerFlags* layers : reader_layers) *layers = AllUgLayers();
   part.byte_order = GetUgByteOrder(part.part_data);
   const std::int32_t pointer = ReadUgInt(part.image(), kPointerOffset);
   if (pointer <= 0) return false;

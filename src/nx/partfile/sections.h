@@ -117,8 +117,7 @@ struct UgStructureReaders {
 std::optional<std::size_t> BuildUgSectionTable(UgPartContext& part, const UgStructureReaders& readers);
 
 // Sets up the one section of a part older than V13, which has no directory. False when it has no such section.
-// The reader front's two layer lists, where they are given, are set to all layers.
-bool ReadOldUgSection(UgPartContext& part, std::span<UgLayerFlags* const> reader_layers = {});
+bool ReadOldUgSection(UgPartContext& part);
 
 // A layer outside 1 to 256 counts as hidden.
 inline bool IsLayerHidden(const UgLayerFlags& shown, std::int32_t layer) {

@@ -6,9 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "nx/drawings/drawing_sheet.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/assembly/component_list.h"
+#include "nx/reader/model/object_entities.h"
+#include "nx/records/solid_attributes.h"
 #include "nx/records/tables/drawing_members.h"
+#include "nx/records/tables/group_names.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/units.h"
 
@@ -47,5 +52,15 @@ inline constexpr auto& ScaleComponentUnits = ScaleComponentToPartUnits;
 inline constexpr auto& ReadFileVersion = ReadUgFileVersion;
 inline constexpr auto& ReadPreview2d = ReadUgPreview2d;
 inline constexpr auto& ReadPreview3d = ReadUgPreview3d;
+inline constexpr auto& ListUgEntitiesByType = GetUgAttributeList;
+inline constexpr auto& GetEntityHeaderByType = GetUgEntityHeader;
+inline constexpr auto& OpenPartFileByPath = LoadUgPartComponents;
+inline constexpr auto& CreatePartRecord = NewUgPartRecord;
+inline constexpr auto& FillComponentNames = FillUgComponentNames;
+inline constexpr auto& FillComponentNameList = FillUgComponentNamesFromInfo;
+inline constexpr auto& ListComponents = ListUgComponents;
+inline constexpr auto& ConvertSheet = ConvertDrawingSheet;
+inline constexpr auto& GetObjectEntities = GetUgObjectEntities;
+inline constexpr auto& GetLoadedPartUnits = GetUgPartUnits;
 
 }  // namespace ostrel

@@ -8,6 +8,8 @@
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
 #include "nx/reader/edge_references.h"
+#include "nx/reader/model/facet_sections.h"
+#include "nx/reader/model/object_entities.h"
 #include "nx/records/assembly/component_tree.h"
 #include "nx/records/structure/part_structure.h"
 #include "parasolid/model_units.h"
@@ -37,6 +39,7 @@ void ReadSectionsAndStructure(UgPartContext& part) {
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());
   };
+  readers.read_facet_sections = ReadUgFacetSections;
   if (!BuildUgSectionTable(part, readers)) ReportUnreadable(part, "section directory");
 }
 
@@ -87,6 +90,7 @@ size_t ReadUgPart(const std::filesystem::path& path, const UgComponentLoader& lo
   if (part.part_data.empty()) return 0;
 
   if (part.inventory_mode) ResetUgInventoryCounters();
+  part.components->get_object_entities = GetUgObjectEntities;
   ReadSectionsAndStructure(part);
   ReportUnitsAndLayers(part);
   ResolveUgEdgeReferences(load_component);

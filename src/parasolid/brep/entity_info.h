@@ -38,4 +38,8 @@ void StoreUgProperties(const Zel_SmartPtr<Zel_Info>& info, std::int32_t owner_ki
 // Stores name i under "Zel_ReferenceSet@i". Nothing happens without a dictionary.
 void StoreUgReferenceSets(const Zel_SmartPtr<Zel_Info>& info, std::span<const std::string> names);
 
+// The names by which the NX reader knows these two.
+inline constexpr auto& WritePropertyAttributes = StoreUgProperties;
+inline constexpr auto& WriteReferenceSetAttributes = StoreUgReferenceSets;
+
 }  // namespace ostrel

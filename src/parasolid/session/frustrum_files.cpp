@@ -49,16 +49,16 @@ Naming NamingOf(FileGuise guise) {
   return index < kGuises.size() ? kGuises[index] : Naming{};
 }
 
-Naming NamingOf(FileFormat format) {
-  if (format == FileFormat::Binary) return {L"_b", "binary"};
-  return format == FileFormat::Text ? Naming{L"_t", "text"} : Naming{};
+Naming NamingOf(TransmitFileFormat format) {
+  if (format == TransmitFileFormat::Binary) return {L"_b", "binary"};
+  return format == TransmitFileFormat::Text ? Naming{L"_t", "text"} : Naming{};
 }
 
 struct OpenFile {
   platform::File file;  // Null in a free slot.
   std::filesystem::path path;
   FileGuise guise = FileGuise::Transmit;
-  FileFormat format = FileFormat::Binary;
+  TransmitFileFormat format = TransmitFileFormat::Binary;
   bool writing = false;
 };
 
@@ -103,7 +103,7 @@ std::wstring StemOf(FileGuise guise, std::wstring_view key, bool reading) {
   return folder.size() + 1 + stem.size() < kMaxNameLength ? folder + L'\\' + stem : stem;
 }
 
-std::wstring NameOf(std::wstring stem, FileGuise guise, FileFormat format) {
+std::wstring NameOf(std::wstring stem, FileGuise guise, TransmitFileFormat format) {
   stem += NamingOf(guise).extension;
   if (guise != FileGuise::OldTransmit) stem += NamingOf(format).extension;
   return stem;
@@ -140,7 +140,7 @@ Status SkipHeader(std::FILE* file) {
   }
 }
 
-std::string HeaderText(FileGuise guise, FileFormat format, std::string_view kernel_items) {
+std::string HeaderText(FileGuise guise, TransmitFileFormat format, std::string_view kernel_items) {
   std::string text;
   text.append(kFirstHeaderLine).append("\n").append(kSecondHeaderLine).append("\n**PART1;\n").append(kOwnHeaderItems);
   text.append("FORMAT=").append(NamingOf(format).header_name).append(";\nGUISE=").append(NamingOf(guise).header_name);
@@ -153,15 +153,15 @@ std::string HeaderText(FileGuise guise, FileFormat format, std::string_view kern
   return text.append("\n");
 }
 
-Status OpenForReading(FileGuise guise, FileFormat format, std::wstring_view key, bool skip_header, bool is_narrow,
-                      int& stream) {
+Status OpenForReading(FileGuise guise, TransmitFileFormat format, std::wstring_view key, bool skip_header,
+                      bool is_narrow, int& stream) {
   stream = kNoStream;
   if (LowestFreeStream() == 0) return Status::OpenFailed;
   const std::wstring stem = StemOf(guise, key, true);
   std::wstring name = NameOf(stem, guise, format);
   if (name.size() > kMaxNameLength) return Status::BadName;
 
-  const char* mode = format == FileFormat::Binary ? "rb" : "r";
+  const char* mode = format == TransmitFileFormat::Binary ? "rb" : "r";
   platform::File file = platform::OpenFile(platform::StoredPath(name), mode);
   if (is_narrow) {
     if (!file) file = platform::OpenFile(platform::StoredPath(name = stem + L".sch_txt"), mode);
@@ -190,20 +190,21 @@ FrustrumStatus FSTOP() {
   return Status::Ok;
 }
 
-FrustrumStatus FFOPRD(FileGuise guise, FileFormat format, std::string_view key, bool skip_header, int& stream) {
+FrustrumStatus FFOPRD(FileGuise guise, TransmitFileFormat format, std::string_view key, bool skip_header, int& stream) {
   return OpenForReading(guise, format, WidenKey(guise, key), skip_header, true, stream);
 }
 
-FrustrumStatus PKF_Unicode_open_read(FileGuise guise, FileFormat format, std::wstring_view key, bool skip_header,
-                                     int& stream) {
+FrustrumStatus PKF_Unicode_open_read(FileGuise guise, TransmitFileFormat format, std::wstring_view key,
+                                     bool skip_header, int& stream) {
   return OpenForReading(guise, format, key, skip_header, false, stream);
 }
 
-FrustrumStatus FFOPWR(FileGuise guise, FileFormat format, std::string_view key, std::string_view header, int& stream) {
+FrustrumStatus FFOPWR(FileGuise guise, TransmitFileFormat format, std::string_view key, std::string_view header,
+                      int& stream) {
   return PKF_Unicode_open_write(guise, format, WidenKey(guise, key), header, stream);
 }
 
-FrustrumStatus PKF_Unicode_open_write(FileGuise guise, FileFormat format, std::wstring_view key,
+FrustrumStatus PKF_Unicode_open_write(FileGuise guise, TransmitFileFormat format, std::wstring_view key,
                                       std::string_view header, int& stream) {
   stream = kNoStream;
   if (LowestFreeStream() == 0) return Status::OpenFailed;
@@ -224,7 +225,7 @@ FrustrumStatus FFREAD(FileGuise guise, int stream, std::span<char> buffer, std::
   count = 0;
   const OpenFile* open = FindFile(stream);
   if (open == nullptr || open->guise != guise || open->writing) return Status::Unspecified;
-  if (open->format == FileFormat::Binary || buffer.size() <= 1) {
+  if (open->format == TransmitFileFormat::Binary || buffer.size() <= 1) {
     count = std::fread(buffer.data(), 1, buffer.size(), open->file.get());
     return count > 0 ? Status::Ok : ReadFailure(open->file.get());
   }
@@ -237,7 +238,7 @@ FrustrumStatus FFREAD(FileGuise guise, int stream, std::span<char> buffer, std::
 FrustrumStatus FFWRIT(FileGuise guise, int stream, std::string_view data) {
   const OpenFile* open = FindFile(stream);
   if (open == nullptr || open->guise != guise || !open->writing) return Status::Unspecified;
-  if (open->format != FileFormat::Binary && data.size() > 1) data = data.substr(0, data.find('\0'));
+  if (open->format != TransmitFileFormat::Binary && data.size() > 1) data = data.substr(0, data.find('\0'));
   if (!platform::Write(open->file.get(), data)) return Status::WriteFailed;
   if (guise == FileGuise::Journal) std::fflush(open->file.get());
   return Status::Ok;

@@ -22,13 +22,14 @@ FrustrumStatus FSTOP();
 // An open gives a stream from 1 to 32, the lowest that is free, or -1 when it fails.
 // With `skip_header` reading begins behind the text header, if the file has one. The 8-bit open tries the extension
 // ".sch_txt" as well, and tells the read report what it found.
-FrustrumStatus FFOPRD(FileGuise guise, FileFormat format, std::string_view key, bool skip_header, int& stream);
-FrustrumStatus PKF_Unicode_open_read(FileGuise guise, FileFormat format, std::wstring_view key, bool skip_header,
-                                     int& stream);
+FrustrumStatus FFOPRD(FileGuise guise, TransmitFileFormat format, std::string_view key, bool skip_header, int& stream);
+FrustrumStatus PKF_Unicode_open_read(FileGuise guise, TransmitFileFormat format, std::wstring_view key,
+                                     bool skip_header, int& stream);
 
 // Creates a file with a text header. `header` holds the kernel's own items, each ended by ';'.
-FrustrumStatus FFOPWR(FileGuise guise, FileFormat format, std::string_view key, std::string_view header, int& stream);
-FrustrumStatus PKF_Unicode_open_write(FileGuise guise, FileFormat format, std::wstring_view key,
+FrustrumStatus FFOPWR(FileGuise guise, TransmitFileFormat format, std::string_view key, std::string_view header,
+                      int& stream);
+FrustrumStatus PKF_Unicode_open_write(FileGuise guise, TransmitFileFormat format, std::wstring_view key,
                                       std::string_view header, int& stream);
 
 // A text file gives one line for each call, with its line feed.

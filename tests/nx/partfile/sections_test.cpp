@@ -200,10 +200,8 @@ TEST_F(SectionsTest, AnOldPartHasOneSectionAndNoDirectory) {
         .Raw("**+S data")
         .bytes();
   };
-  UgLayerFlags layers{};
   const OpenedPart part(old_part(20, 6));
-  ASSERT_TRUE(ReadOldUgSection(*part, std::array{&layers}));
-  EXPECT_EQ(layers, AllUgLayers());
+  ASSERT_TRUE(ReadOldUgSection(*part));
   EXPECT_THAT(Column(&UgXmtSection::key), ElementsAre(-1));
   EXPECT_EQ(FileText(WriteUgSection(0, folder_ / "tmp.x_b").path), "**PS data");
 

@@ -5,6 +5,7 @@
 
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/model/model_objects.h"
 #include "nx/reader/read_part.h"
 #include "nx/records/appearance/user_colours.h"
 #include "parasolid/session/kernel_session.h"
@@ -67,6 +68,9 @@ ListedComponents GetUgComponents(const std::filesystem::path& path) {
   // Reading a part with edges starts the kernel, unless it is running already.
   const ScopeExit stop_kernel(StopParasolidSession);
   list.has_geometry = static_cast<int>(ReadUgPart(path));
+  if (list.has_geometry == 0) {
+    list.has_geometry = !ConvertUgModelObjects(UgListMode::FirstShown, UgListFilter::Both).empty();
+  }
   for (const UgPartRecord& record : ReadUgPartInstances())
     list.components.push_back({record.path, Flattened(record.placement)});
   return list;

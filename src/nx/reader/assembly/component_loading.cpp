@@ -21,6 +21,7 @@
 #include "records/transform/transform.h"
 #include "runtime/file_services.h"
 #include "runtime/progress.h"
+#include "runtime/scoped_option.h"
 #include "util/scoped.h"
 #include "util/text.h"
 
@@ -59,8 +60,10 @@ Ref<st_record> ReadCurve(int32_t object) {
 }
 
 // The names of a part's sets begin with their numbers: "45_MODEL".
-bool IsInReferenceSet(const st_header& header, const std::string& reference_set) {
+bool IsInReferenceSet(int32_t object, const st_header& header, const std::string& reference_set) {
   if (reference_set.empty() || EqualNoCase(reference_set, "NONE")) return true;
+  const std::vector<std::string> sets = GetUgObjectGroupNames(object);
+  if (!sets.empty() && !MatchesUgNameList(sets, reference_set)) return false;
   return std::ranges::any_of(FillUgComponentNames(header),
                              [&](const std::string& name) { return name.find(reference_set) != std::string::npos; });
 }
@@ -126,13 +129,18 @@ void WithUgComponent(const fs::path& stored_path, const std::string& reference_s
   work();
 }
 
+void WithUgComponentObjects(const fs::path& stored_path, const std::function<void()>& work) {
+  const ScopedOption without_edges(&ConverterConfig::ug, &UgOptions::read_2d, 1);
+  WithUgComponent(stored_path, {}, work);
+}
+
 SheetCurveList ConvertUgComponentCurves(const std::string& reference_set) {
   SheetCurveList list;
   for (int32_t object = 0; object < GetUgObjectCount(); ++object) {
     Ref<st_record> curve = ReadCurve(object);
     if (!curve || curve->header.use != kModelGeometryUse || curve->header.blanked != 0) continue;
     st_header header = curve->header;
-    if (!IsInReferenceSet(header, reference_set)) continue;
+    if (!IsInReferenceSet(object, header, reference_set)) continue;
     header.use = header.view_id = 0;
 
     if (curve->type() == ZEL_TYPE_TRIMMED_CURVE) curve = st_curve_to_bspline(curve);

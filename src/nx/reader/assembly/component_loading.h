@@ -16,6 +16,9 @@ namespace ostrel {
 void WithUgComponent(const std::filesystem::path& stored_path, const std::string& reference_set,
                      const std::function<void()>& work);
 
+// The same for a caller that wants single objects of the component: the curves of its edges are not made.
+void WithUgComponentObjects(const std::filesystem::path& stored_path, const std::function<void()>& work);
+
 // The lines, conics and splines of the current part that the reference set shows, conics as clamped B-splines.
 // An empty name stands for the whole part.
 SheetCurveList ConvertUgComponentCurves(const std::string& reference_set);

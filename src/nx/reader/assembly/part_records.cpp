@@ -90,6 +90,7 @@ UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgT
   if (ReadUgPartDescription(part, hooks) != UgReadStatus::Ok) return opened;
   opened.units = part.units;
   opened.layers = GetUgLayerTables(part);
+  opened.colours = UgUserColours();
   if (!tree_depth) opened.instances = ReadUgPartInstances();
   opened.tree = part.assembly->tree.root();
   if (!opened.tree) return opened;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "nx/records/appearance/user_colours.h"
 #include "nx/records/assembly/component_tree.h"
 #include "parasolid/ug_session.h"
 #include "records/header.h"
@@ -49,6 +50,7 @@ struct UgOpenedPart {
   std::string version_text;
   UgUnits units = UgUnits::Millimetre;
   UgLayerTables layers;
+  UgUserColourList colours;  // Those that the tree names.
   std::vector<UgPartRecord> instances;
   std::shared_ptr<ComponentInfo> tree;
   std::vector<NamedFlagsRecord> shadow_parts;

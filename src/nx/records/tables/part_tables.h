@@ -8,12 +8,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "nx/records/appearance/font_table.h"
+#include "records/header.h"
 
 namespace ostrel {
 
@@ -82,6 +84,17 @@ struct UgMaterialEntry {
   std::shared_ptr<const UgRecordInfo> info;  // Null when the record holds none.
 };
 
+// A faceted body: where the records of its section start in the part, and the attributes of its object. The header's
+// `id` is the object's index, and its `hierarchy` that of the solid body which the facets stand for.
+struct EntitySlot {
+  int32_t key = 0;
+  std::optional<size_t> float_vertices;
+  std::optional<size_t> double_vertices;
+  std::optional<size_t> int_polygons;
+  std::optional<size_t> short_polygons;
+  st_header header;
+};
+
 // The part context's `tables`.
 struct UgPartTables {
   UgFontTable font_table;
@@ -97,6 +110,7 @@ struct UgPartTables {
   std::vector<UgDatumEntry> datum_table;
   std::vector<UgMaterialEntry> materials;
   std::vector<UgMaterialEntry> textures;
+  std::vector<EntitySlot> facet_slots;
   // Places in the part's `face_table`, by section key and kernel identifier.
   std::map<std::pair<int32_t, int32_t>, size_t> face_by_key_and_identifier;
 };

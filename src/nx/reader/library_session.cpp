@@ -1,5 +1,5 @@
 // The nesting of library sessions.
-#include "converter/library_session.h"
+#include "nx/reader/library_session.h"
 
 #include "nurbs/kit/context.h"
 #include "runtime/progress.h"

@@ -1,0 +1,76 @@
+// The two searches for the files of components: by the stored path's last folders, and through the search folders.
+#include "nx/reader/components/component_files.h"
+
+#include "nx/reader/components/shared_models.h"
+#include "nx/records/assembly/file_search.h"
+#include "platform/encoding.h"
+#include "runtime/config.h"
+#include "runtime/file_services.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMostSearchFolders = 501;
+
+void ResolveComponentFileNames(Zel_Component& component, const Zel_Component* parent) {
+  ComponentBody& body = component.body();
+  if (parent != nullptr) body.ParentComponent = parent;
+  if (const auto found = FindFileBySubfolders(body.Name, body.ProductReference)) body.Name = *found;
+  for (const ComponentPtr& child : body.children) ResolveComponentFileNames(*child, &component);
+}
+
+}  // namespace
+
+std::optional<Zel_String> FindFileBySubfolders(const Zel_String& name, const Zel_String& product_reference) {
+  const fs::path missing = name.path();
+  if (missing.empty() || product_reference.Length() == 0 || FileExists(missing)) return std::nullopt;
+  if (FileExists(product_reference.path())) return product_reference;
+
+  fs::path tail = missing.filename();
+  fs::path folders = (product_reference.GetDirectory().path().relative_path() / "").parent_path();
+  for (; folders.has_filename(); folders = folders.parent_path()) {
+    tail = folders.filename() / tail;
+    if (FileExists(missing.parent_path() / tail)) return Zel_String(missing.parent_path() / tail);
+  }
+  return std::nullopt;
+}
+
+void Zel_Component::ResolveFiles(const Zel_Component* parent) {
+  ResolveComponentFileNames(*this, parent);
+  ShareModelIds(*this);
+}
+
+std::vector<fs::path> CollectSearchFolders(const fs::path& path) {
+  std::vector<fs::path> tops;
+  for (const std::string& folder : CurrentOptions().directories) {
+    if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
+  }
+  std::vector<fs::path> folders = tops;
+  tops.push_back(path);
+  for (const fs::path& top : tops) CollectSubFolders(top, folders, kMostSearchFolders);
+  return folders;
+}
+
+fs::path ComponentFileSearch::FindComponentFile(const fs::path& path) {
+  const auto [known, is_new] = found_.try_emplace(path, path);
+  if (!is_new || !path.has_filename() || FileExists(path)) return known->second;
+  if (!folders_) folders_ = CollectSearchFolders(root_);
+  for (const fs::path& folder : *folders_) {
+    const fs::path candidate = FindUgComponentFile(folder, path);
+    if (FileExists(candidate)) return known->second = candidate;
+  }
+  return path;
+}
+
+void ComponentFileSearch::ResolveComponentFiles(Zel_Component& component) {
+  const fs::path stored = component.GetName().path();
+  if (const fs::path found = FindComponentFile(stored); found != stored) {
+    component.SetName(Zel_String(found));
+    component.SetHelpName(component.GetName());
+  }
+  for (const ComponentPtr& child : component.children()) ResolveComponentFiles(*child);
+}
+
+}  // namespace ostrel
