@@ -146,6 +146,39 @@ OSTREL_API int _ugr_GetZelVersion(void);
 OSTREL_API int _get_ugr_version(void);
 OSTREL_API int _get_xr_version(void);
 
+/* ---- Other formats ---- */
+
+/* 1 when the file has that format, else 0. Only an NX part is told by its content; the others by their extensions. */
+OSTREL_API int _IsUnigraphicsFile(const char* path);
+OSTREL_API int _IsUnigraphicsFile_U(const wchar_t* path);
+OSTREL_API int _IsParasolidFile(const char* path);
+OSTREL_API int _IsParasolidFile_U(const wchar_t* path);
+OSTREL_API int _IsSolidWorksFile(const char* path);
+OSTREL_API int _IsSolidWorksFile_U(const wchar_t* path);
+OSTREL_API int _IsSolidEdgeFile(const char* path);
+OSTREL_API int _IsSolidEdgeFile_U(const wchar_t* path);
+
+/* The components of a SolidWorks assembly, laid out as those of an NX one; `has_geometry` is always 0. The result is 0
+ * when there are some; -1 for a path with another extension; else 1, and then `count` is 0 or says what failed:
+ *
+ *   -1       the file has no name                 -6          the document has no components
+ *   -3       no configuration can be used         -7, -8, -9  a rotation, translation or scale cannot be read
+ *   -4       the document refers to no file       -11         the file is no document that this reader knows */
+OSTREL_API int _swr_GetListComponent(int* has_geometry, const wchar_t* path, wchar_t*** paths, double*** placements,
+                                     int* count);
+
+/* The same for Solid Edge. The result is 0, also without components, or -1 for a path with another extension. */
+OSTREL_API int _ser_GetListComponent(int* has_geometry, const wchar_t* path, wchar_t*** paths, double*** placements,
+                                     int* count);
+
+/* Other names of `_FreeListComponentUg_U`. */
+OSTREL_API int _swr_FreeListComponent(wchar_t*** paths, double*** placements, int count);
+OSTREL_API int _ser_FreeListComponent(wchar_t*** paths, double*** placements, int count);
+
+/* The preview of a SolidWorks document as a BMP file. The result is 0; 1 for an empty path; -1 when there is none. */
+OSTREL_API int _swr_GetPreview3d(const wchar_t* path, void** data, int* size);
+OSTREL_API int _swr_FreePreview(void** data, int* size);
+
 #ifdef __cplusplus
 }
 #endif

@@ -11,6 +11,8 @@ namespace ostrel {
 // The three axes, the origin and the scale.
 using ListedPlacement = std::array<double, 13>;
 
+inline constexpr ListedPlacement kIdentityPlacement = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+
 struct ListedComponent {
   Zel_String path;
   ListedPlacement placement{};

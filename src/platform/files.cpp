@@ -1,6 +1,11 @@
 // The file operations that the standard library does alike on every system.
 #include "platform/files.h"
 
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <random>
+
 namespace ostrel::platform {
 
 namespace fs = std::filesystem;
@@ -56,6 +61,16 @@ bool RenameFile(const fs::path& from, const fs::path& to) {
 PrivateFolder::~PrivateFolder() {
   std::error_code ignored;
   if (!path_.empty()) fs::remove_all(path_, ignored);
+}
+
+std::string UnforeseeableName() {
+  const auto hexadecimal = [](std::uint32_t value) {
+    std::array<char, 8> digits{};
+    return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr);
+  };
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+  return hexadecimal(ProcessId()) + "_" + hexadecimal(static_cast<std::uint32_t>(ticks)) + "_" +
+         hexadecimal(std::random_device()());
 }
 
 }  // namespace ostrel::platform

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ std::filesystem::path TempFolder();
 std::filesystem::path ModuleFolder();
 
 std::uint32_t ProcessId();
+
+// The process, the time and a random number, in hexadecimal and joined by '_': a name for a file in a shared folder.
+std::string UnforeseeableName();
 
 // A new folder that only the current user can enter. It is removed with all that it holds.
 class PrivateFolder {

@@ -34,7 +34,7 @@ std::string RunsOfRole(const st_composite_text& text, TextRole role) {
   for (const Ref<st_text_occurrence>& run : text.collected_text) {
     if (run->item.role != role) continue;
     const std::string encoded = EncodeDxfText(*run).text;
-    if (role != TextRole::Prefix || !encoded.starts_with('R')) joined += encoded;
+    if (role != TextRole::Prefix || !encoded.starts_with("R")) joined += encoded;
   }
   return joined;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "platform/encoding.h"
@@ -156,6 +157,19 @@ std::optional<std::int32_t> FindCompoundEntryByPath(const CompoundFileState& fil
 
 std::optional<std::int32_t> FindCompoundStorage(const CompoundFileState& file, std::string_view name) {
   return FindEntry(file, [&](const CompoundDirEntry& entry, CompoundScope) { return HasName(entry, name); });
+}
+
+std::vector<std::int32_t> ListCompoundChildren(const CompoundFileState& file, std::int32_t storage) {
+  std::vector<std::tuple<std::size_t, std::string, std::int32_t>> found;
+  const auto collect = [&](std::int32_t number, const CompoundDirEntry& entry, bool is_child) {
+    if (is_child) found.emplace_back(entry.name.size(), ToUpper(Utf8Name(entry)), number);
+    return std::optional(number == storage);
+  };
+  WalkTree<bool>(file.entries, collect);
+  std::ranges::sort(found);
+  std::vector<std::int32_t> children;
+  for (const auto& child : found) children.push_back(std::get<std::int32_t>(child));
+  return children;
 }
 
 std::optional<std::int32_t> FindCompoundStreamByFullPath(const CompoundFileState& file, std::string_view path) {

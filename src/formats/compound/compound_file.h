@@ -65,6 +65,10 @@ std::optional<std::int32_t> FindCompoundEntryByPath(const CompoundFileState& fil
 // The same for an entry of any type.
 std::optional<std::int32_t> FindCompoundStorage(const CompoundFileState& file, std::string_view name);
 
+// The entries directly inside a storage, in the order of structured storage: shorter names first, then by their
+// capitals.
+std::vector<std::int32_t> ListCompoundChildren(const CompoundFileState& file, std::int32_t storage);
+
 // Case counts in paths.
 std::optional<std::int32_t> FindCompoundStreamByFullPath(const CompoundFileState& file, std::string_view path);
 

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <chrono>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "platform/files.h"
@@ -20,20 +17,9 @@ std::filesystem::path& HeldPrefix() {
   return prefix;
 }
 
-std::string Hexadecimal(std::uint32_t value) {
-  std::array<char, 8> digits{};
-  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr};
-}
-
 }  // namespace
 
-// The folder may be shared with other users, so the last number must not follow from the first two.
-std::filesystem::path MakeTempFolderName() {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
-  return platform::TempFolder() /
-         (Hexadecimal(platform::ProcessId()) + "_" + Hexadecimal(static_cast<std::uint32_t>(ticks)) + "_" +
-          Hexadecimal(std::random_device()()));
-}
+std::filesystem::path MakeTempFolderName() { return platform::TempFolder() / platform::UnforeseeableName(); }
 
 void SetTempFolderName(const std::filesystem::path& name) { HeldPrefix() = name.empty() ? MakeTempFolderName() : name; }
 

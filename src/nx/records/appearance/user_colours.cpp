@@ -48,6 +48,11 @@ int32_t FindOrAddUgUserColour(const UgColourComponents& components) {
   return AddUgUserColour(largest + 1, components);
 }
 
+int32_t ReplacePackedColour(uint32_t packed) {
+  const auto byte = [&](int number) { return static_cast<int32_t>((packed >> 8 * number) & 0xFF); };
+  return FindOrAddUgUserColour({byte(3), byte(2), byte(1), byte(0)});
+}
+
 bool IsUgUserColour(int32_t number) {
   return UgUserColours().entries.empty() || FindUgUserColour(UgColourId(number)).has_value();
 }

@@ -34,6 +34,9 @@ int32_t AddUgUserColour(int32_t number, const UgColourComponents& components);
 // The number of the first colour with these components; it is added under the next free number when there is none.
 int32_t FindOrAddUgUserColour(const UgColourComponents& components);
 
+// The same for a colour whose components are the bytes of one number, red the highest.
+int32_t ReplacePackedColour(uint32_t packed);
+
 // Whether the list holds the colour. Before any colour is added, every number counts as held.
 bool IsUgUserColour(int32_t number);
 
