@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-struct st_record;
+class st_record;
 
 // Mathematical signs and Greek letters. A character that stands for no symbol is kept.
 wchar_t MapSymbolFont1002(wchar_t character);

@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-struct st_record;
+class st_record;
 
 // A rectangle in space.
 struct Zel_TextBox {
