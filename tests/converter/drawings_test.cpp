@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "records/geometry/curves/bspline_evaluation.h"
+#include "support/annotation_builder.h"
 #include "support/assembly_builder.h"
 #include "support/bracket_part.h"
 #include "support/drawing_builder.h"
@@ -106,6 +107,26 @@ TEST_F(Drawings, TheExampleBracketIsDimensionedAndTitled) {
   const auto length = std::ranges::find(arrowheads, DxfPoint{130, 98, 0}, [](auto& head) { return head.Point(10); });
   ASSERT_NE(length, arrowheads.end());
   EXPECT_NEAR(length->Real(11), 126.5, 1e-6);
+}
+
+TEST_F(Drawings, ControlFramesAndDatumsAreBoxed) {
+  // A datum gets its leader only in the model.
+  for (const auto& [class_name, arrows] : {std::pair("ANN_GDT", 1u), {"PMILW_FCF", 1u}, {"PMILW_DATUM", 0u}}) {
+    SCOPED_TRACE(class_name);
+    DrawingBuilder drawing;
+    const BuiltSheet sheet = drawing.AddSheet({});
+    PartObject& frame =
+        AddAnnotation(drawing, {.class_name = class_name,
+                                .texts = {{.text = "<&70><+>0.1<+>A<+><&90>", .x = 50, .y = 61, .height = 2}},
+                                .lines = {{PieceRole::FirstLine, {50, 40, 50, 60}}},
+                                .arrows = {{50, 40, kPi / 2}}});
+    OwnBy(SetLabelStyle(frame), sheet[0]).Doubles(field_key::kTextFactor, {2});
+
+    const DxfFile file = Convert(folder_.Write("frame.prt", drawing.part().Build()));
+    EXPECT_THAT(TextsOf(file.Drawn("TEXT"), 1), IsSupersetOf({"0.1", "A"}));
+    EXPECT_THAT(LinesOf(file), testing::Contains("50,60 50,64"));
+    EXPECT_EQ(file.Drawn("SOLID").size(), arrows);
+  }
 }
 
 TEST_F(Drawings, EachSheetGetsAFileOfItsOwn) {

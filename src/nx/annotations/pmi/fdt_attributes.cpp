@@ -6,9 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "nx/annotations/pmi/reference_path.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
+#include "nx/records/reference_path.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/tables/part_tables.h"
 #include "nx/records/views/view_tables.h"

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <span>
 
-#include "nx/annotations/pmi/reference_path.h"
 #include "nx/annotations/pmi/value_text.h"
 #include "nx/partfile/part_context.h"
 #include "nx/records/read_object.h"
 #include "nx/records/readers/pmi/control_frame.h"
 #include "nx/records/readers/pmi/datums.h"
+#include "nx/records/reference_path.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/text/symbol_text.h"
 

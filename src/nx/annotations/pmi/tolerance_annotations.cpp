@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "nx/annotations/dimensions/leader_points.h"
 #include "nx/annotations/pmi/frame_text.h"
 #include "nx/annotations/pmi/symbol_merging.h"
 #include "nx/annotations/pmi/view_projection.h"
@@ -13,6 +14,7 @@
 #include "nx/annotations/symbols/symbol_parts.h"
 #include "nx/annotations/text/annotation_text.h"
 #include "nx/annotations/text/output_lines.h"
+#include "nx/annotations/text/segment_terminator.h"
 #include "nx/annotations/text/text_frames.h"
 #include "nx/records/read_object.h"
 #include "nx/records/readers/pmi/control_frame.h"
@@ -26,9 +28,7 @@ namespace {
 // A frame hangs from its anchor: its first baseline lies this many character heights below.
 constexpr double kBaselineDrop = 1.5;
 
-// The layout of `segments`.
-constexpr size_t kValuesPerArrow = 6;
-constexpr size_t kArrowDirection = 2;
+// Where the values of an arrow have its included angle.
 constexpr size_t kArrowOpening = 4;
 
 // The layout of `annotationList2`.
@@ -186,12 +186,12 @@ UgFramedText ConvertComposedText(UgObjectRecord annotation, const UgTextRun& run
 }
 
 void AddSegmentArrowheads(const UgObjectRecord& record, st_symbol& symbol) {
-  const std::vector<double>& arrows = record.segments;
-  for (size_t at = 0; at + kValuesPerArrow <= arrows.size(); at += kValuesPerArrow) {
-    const Zel_Point3D tip(arrows[at], arrows[at + 1], 0.0);
-    const double angle = arrows[at + kArrowDirection];
+  for (size_t arrow = 0; arrow < CountUgArrows(record); ++arrow) {
+    const Zel_Point3D tip = GetUgArrowTip(record, arrow);
+    const double angle = GetUgArrowAngle(record, arrow);
+    const double opening = record.segments[arrow * kUgSegmentValues + kArrowOpening];
     const Zel_Vector3D back = Zel_Vector3D(std::cos(angle), std::sin(angle), 0.0) * record.arrowLength;
-    const Zel_Vector3D aside = kUnitZ.Cross(back) * std::tan(arrows[at + kArrowOpening] / 2);
+    const Zel_Vector3D aside = kUnitZ.Cross(back) * std::tan(opening / 2);
     const Zel_Point3D left = tip + back + aside;
     const Zel_Point3D right = tip + back - aside;
     for (const auto& [from, to] : {std::pair(tip, left), std::pair(tip, right), std::pair(right, left)}) {

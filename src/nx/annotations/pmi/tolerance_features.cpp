@@ -3,12 +3,12 @@
 #include <optional>
 #include <utility>
 
-#include "nx/annotations/pmi/reference_path.h"
 #include "nx/annotations/pmi/target_instances.h"
 #include "nx/annotations/pmi/tolerance_annotations.h"
 #include "nx/annotations/pmi/tolerance_instances.h"
 #include "nx/annotations/pmi/view_projection.h"
 #include "nx/records/read_object.h"
+#include "nx/records/reference_path.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/views/layer_visibility.h"
 

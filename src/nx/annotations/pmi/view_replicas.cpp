@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "nx/annotations/curves/object_curves.h"
-#include "nx/annotations/pmi/reference_path.h"
 #include "nx/annotations/pmi/symbol_merging.h"
 #include "nx/annotations/pmi/view_projection.h"
 #include "nx/annotations/symbols/annotation_symbol.h"
@@ -19,6 +18,7 @@
 #include "nx/records/geometry/entity_builders.h"
 #include "nx/records/object_counts.h"
 #include "nx/records/read_object.h"
+#include "nx/records/reference_path.h"
 #include "nx/records/tables/object_table.h"
 #include "nx/records/views/layer_visibility.h"
 #include "nx/records/views/sheet_state.h"
@@ -30,55 +30,17 @@ namespace {
 using enum ObjectKind;
 
 // The kinds that the dimension converter takes. It turns one that has only a text into a symbol.
+// clang-format off
 constexpr ObjectKind kDimensionLikeKinds[] = {
-    ANN_NOTE,
-    NOTE_appended_text,
-    PMILW_NOTE,
-    PMILW_DATUM,
-    DIM_HORIZ,
-    DIM_VERT,
-    DIM_PARA,
-    DIM_PERP,
-    DIM_ANG_minor,
-    DIM_ANG_major,
-    DIM_RAD,
-    DIM_DIAM,
-    DIM_FRAD,
-    DIM_ARCLEN,
-    DIM_HOLE,
-    DIM_CONCIR,
-    DIM_CYL,
-    DIM_base,
-    DIM_CHAM,
-    TOL_FEAT_DIM_hole,
-    TOL_FEAT_DIM_cyl,
-    TOL_FEAT_DIM_rad,
-    TOL_FEAT_DIM_horiz,
-    TOL_FEAT_DIM_vert,
-    TOL_FEAT_DIM_perp,
-    TOL_FEAT_DIM_para,
-    TOL_FEAT_DIM_diam,
-    TOL_FEAT_DIM_ang_minor,
-    PMILW_DIM_parallel,
-    PMILW_DIM_horizontal,
-    PMILW_DIM_vertical,
-    PMILW_DIM_perpendicular,
-    PMILW_DIM_angular_minor,
-    PMILW_DIM_radius,
-    PMILW_DIM_arclength,
-    PMILW_DIM_hole,
-    PMILW_DIM_cylindrical,
-    PMILW_DIM_concir,
-    PMILW_DIM_chamfer,
-    PMILW_DIM_ordinate_vert,
-    PMILW_DIM_ordinate_horiz,
-    PMILW_DIM_ordinate_origin,
-    PMILW_DIM_folded_radius,
-    PMILW_DIM_diameter,
+    ANN_NOTE, NOTE_appended_text, PMILW_NOTE, PMILW_DATUM, DIM_HORIZ, DIM_VERT, DIM_PARA, DIM_PERP, DIM_ANG_minor,
+    DIM_ANG_major, DIM_RAD, DIM_DIAM, DIM_FRAD, DIM_ARCLEN, DIM_HOLE, DIM_CONCIR, DIM_CYL, DIM_base, DIM_CHAM,
+    TOL_FEAT_DIM_hole, TOL_FEAT_DIM_cyl, TOL_FEAT_DIM_rad, TOL_FEAT_DIM_horiz, TOL_FEAT_DIM_vert, TOL_FEAT_DIM_perp,
+    TOL_FEAT_DIM_para, TOL_FEAT_DIM_diam, TOL_FEAT_DIM_ang_minor, PMILW_DIM_parallel, PMILW_DIM_horizontal,
+    PMILW_DIM_vertical, PMILW_DIM_perpendicular, PMILW_DIM_angular_minor, PMILW_DIM_radius, PMILW_DIM_arclength,
+    PMILW_DIM_hole, PMILW_DIM_cylindrical, PMILW_DIM_concir, PMILW_DIM_chamfer, PMILW_DIM_ordinate_vert,
+    PMILW_DIM_ordinate_horiz, PMILW_DIM_ordinate_origin, PMILW_DIM_folded_radius, PMILW_DIM_diameter,
 };
-
-// The header class of an object that is drawn only as a part of another.
-constexpr int32_t kMemberClass = 3;
+// clang-format on
 
 // The `view_state` under which an object that belongs to a view is not read as blanked.
 constexpr int32_t kNoViewBlanking = -1;
@@ -163,7 +125,7 @@ Ref<st_drawing_replica> ConvertSymbolLike(int32_t object, const UgObjectRecord& 
 
   st_header& header = replica->header;
   if (!symbol.header.name.empty()) header.name = symbol.header.name;
-  if (record.headerClass == kMemberClass || header.layer == 0) header.blanked = 1;
+  if (record.headerClass == kUgHeaderGroupHidden || header.layer == 0) header.blanked = 1;
   if (header.layer == 0) header.layer = kUgNoLayer;
   header.hierarchy = record.anchorPoint;
   header.id = GetUgObjectId(object);
@@ -178,7 +140,7 @@ Ref<st_drawing_replica> ConvertObjectInView(int32_t object) {
   UgPartContext& part = CurrentPart();
   const ScopedValue view_state(part.view_state, kNoViewBlanking);
   UgObjectRecord record = ReadUgObject(object);
-  if (record.headerClass == kMemberClass && !part.view_member_mode) return nullptr;
+  if (record.headerClass == kUgHeaderGroupHidden && !part.view_member_mode) return nullptr;
   ApplyLayersOfView(object, record);
 
   const ObjectKind kind = GetUgObjectKind(object);

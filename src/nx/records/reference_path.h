@@ -30,6 +30,8 @@ class ReferencePath {
   };
 
  private:
+  // Real chains are four objects long. Without the second bound, a few objects that each name the next one many
+  // times would take time that grows as a power of the depth.
   static constexpr size_t kMostDepth = 16;
   static constexpr size_t kMostSteps = 10000;  // below one outermost object
 
