@@ -8,6 +8,7 @@ using PK_ERROR_code_t = int;
 inline constexpr PK_ERROR_code_t PK_ERROR_no_errors = 0;
 inline constexpr PK_ERROR_code_t PK_ERROR_not_a_tag = 22;
 inline constexpr PK_ERROR_code_t PK_ERROR_wrong_entity = 26;
+inline constexpr PK_ERROR_code_t PK_ERROR_not_on_face = 54;
 inline constexpr PK_ERROR_code_t PK_ERROR_key_not_found = 58;
 inline constexpr PK_ERROR_code_t PK_ERROR_not_on_curve = 67;
 inline constexpr PK_ERROR_code_t PK_ERROR_missing_geom = 96;
@@ -22,12 +23,17 @@ inline constexpr PK_ERROR_code_t PK_ERROR_modeller_not_started = 931;
 inline constexpr PK_ERROR_code_t PK_ERROR_modeller_not_stopped = 932;
 inline constexpr PK_ERROR_code_t PK_ERROR_schema_access_error = 970;
 inline constexpr PK_ERROR_code_t PK_ERROR_cant_make_bspline = 993;
+inline constexpr PK_ERROR_code_t PK_ERROR_cant_make_trimmed_sf = 1008;
+inline constexpr PK_ERROR_code_t PK_ERROR_failed_to_create_sp = 1063;
+inline constexpr PK_ERROR_code_t PK_ERROR_tolerances_too_tight = 1064;
 inline constexpr PK_ERROR_code_t PK_ERROR_file_read_corruption = 1082;
 inline constexpr PK_ERROR_code_t PK_ERROR_not_implemented = 5000;
 inline constexpr PK_ERROR_code_t PK_ERROR_frustrum_failure = 5001;
 inline constexpr PK_ERROR_code_t PK_ERROR_bad_field = 5002;
 inline constexpr PK_ERROR_code_t PK_ERROR_evaluator_failed = 5003;
 inline constexpr PK_ERROR_code_t PK_ERROR_wrong_format = 5004;
+inline constexpr PK_ERROR_code_t PK_ERROR_periodic_not_smooth = 5030;
+inline constexpr PK_ERROR_code_t PK_ERROR_bad_uvbox = 5038;
 
 namespace kernel {
 

@@ -64,6 +64,11 @@ class Torus final : public Surface {
   const Frame& frame() const { return frame_; }
   double major_radius() const { return major_radius_; }
   double minor_radius() const { return minor_radius_; }
+  // That of the tube's cross-section at u, a circle whose angle is v.
+  Frame TubeFrame(double u) const {
+    const Vector outward = frame_.Radial(u);
+    return {frame_.origin + outward * major_radius_, outward.Cross(frame_.z), outward};
+  }
 
   SurfaceClass Class() const override { return major_radius_ == 0 ? SurfaceClass::Sphere : SurfaceClass::Torus; }
   Domain URange() const override { return kFullTurn; }

@@ -26,10 +26,7 @@ SurfacePtr SweptSurface::Transformed(const Similarity& map) const {
 }
 
 SurfacePoint SpunSurface::Turned(const CurvePoint& on_profile, double angle) const {
-  const auto turned = [&](const Vector& vector) {
-    const Vector across = Across(vector, axis_);
-    return vector - across + across * std::cos(angle) + axis_.Cross(across) * std::sin(angle);
-  };
+  const auto turned = [&](const Vector& vector) { return Turn(vector, axis_, std::cos(angle), std::sin(angle)); };
   const Vector from_base = turned(on_profile.position - base_);
   return {base_ + from_base, turned(on_profile.derivative), axis_.Cross(from_base)};
 }

@@ -31,6 +31,12 @@ inline Vector Across(const Vector& vector, const Vector& direction) {
   return vector - direction * vector.Dot(direction);
 }
 
+// A vector turned about a unit axis by the angle that has this cosine and sine.
+inline Vector Turn(const Vector& vector, const Vector& axis, double cosine, double sine) {
+  const Vector across = Across(vector, axis);
+  return vector - across + across * cosine + axis.Cross(across) * sine;
+}
+
 struct Interval {
   double low = 0;
   double high = 0;
@@ -54,10 +60,33 @@ struct Domain : Interval {
 inline constexpr Domain kUnbounded{{-kFar, kFar}, false};
 inline constexpr Domain kFullTurn{{0, kTwoPi}, true};
 
-struct Uv {
-  double u = 0;
-  double v = 0;
+// One of a surface's two parameters.
+enum class Param { U, V };
+inline constexpr std::array kBothParams = {Param::U, Param::V};
+constexpr Param Other(Param param) { return param == Param::U ? Param::V : Param::U; }
+
+// A value for each of the two.
+template <typename T>
+struct PerParam {
+  T u{};
+  T v{};
+
+  T& operator[](Param param) { return param == Param::U ? u : v; }
+  const T& operator[](Param param) const { return param == Param::U ? u : v; }
 };
+
+using Uv = PerParam<double>;
+using UvBox = PerParam<Interval>;
+
+inline Uv operator+(Uv a, Uv b) { return {a.u + b.u, a.v + b.v}; }
+inline Uv operator-(Uv a, Uv b) { return {a.u - b.u, a.v - b.v}; }
+inline Uv operator*(Uv a, double factor) { return {a.u * factor, a.v * factor}; }
+inline double Cross(Uv a, Uv b) { return a.u * b.v - a.v * b.u; }
+
+// The pair in which `param` has the first value and the other parameter the second.
+inline Uv UvWith(Param param, double value, double other) {
+  return param == Param::U ? Uv{value, other} : Uv{other, value};
+}
 
 // An affine map.
 struct Transform {

@@ -16,6 +16,8 @@ struct SurfacePoint {
   Vector position;
   Vector du;
   Vector dv;
+
+  const Vector& Along(Param param) const { return param == Param::U ? du : dv; }
 };
 
 // How a point lies to a surface.

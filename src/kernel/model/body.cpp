@@ -1,5 +1,8 @@
 #include "kernel/model/body.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ostrel::kernel {
 
 const CurvePtr& Body::CurveAt(Index curve) const {
@@ -31,6 +34,21 @@ Index Body::Attach(Element& element, Attribute attribute) {
   return *link = added;
 }
 
+std::int32_t Body::NewIdentifier() {
+  if (highest_identifier == 0) {
+    const auto survey = [this](const auto& table) {
+      for (const Element& element : table) highest_identifier = std::max(highest_identifier, element.identifier);
+    };
+    survey(regions);
+    survey(shells);
+    survey(faces);
+    survey(loops);
+    survey(edges);
+    survey(vertices);
+  }
+  return highest_identifier < std::numeric_limits<std::int32_t>::max() ? ++highest_identifier : 0;
+}
+
 void Body::Transform(const Similarity& map) {
   Table<GeometrySlot<Curve>> moved_curves;
   for (Index i = 0; i < curves.Count(); ++i) moved_curves.Add({.made = CurveAt(i)->Transformed(map)});
@@ -46,6 +64,7 @@ void Body::Transform(const Similarity& map) {
     const double factor = CurveAt(use.curve)->ParameterScale(map.scale);
     trim = {trim.start * factor, trim.end * factor, map.Point(trim.start_point), map.Point(trim.end_point)};
   };
+  for (const Loop& loop : loops) loop.trace.reset();
   for (const Fin& fin : fins) move_trim(fin.use);
   for (Edge& edge : edges) {
     move_trim(edge.use);

@@ -36,6 +36,7 @@ enum class BodyType { Solid = 1, Wire = 2, Sheet = 3, General = 6 };
 struct Element {
   std::int32_t identifier = 0;  // Unique in the body, and kept by the part's own records. Fins and bodies have none.
   Index first_attribute = kNone;
+  std::int32_t user_field = 0;
 };
 
 // The stretch of a curve that is used, from where its user starts to where it ends.
@@ -78,10 +79,13 @@ struct Face : Element {
   std::vector<Index> loops;
 };
 
+struct LoopTrace;
+
 // Seen from the side that the face's normal points to, the face lies to the left of the fins.
 struct Loop : Element {
   Index face = kNone;
   std::vector<Index> fins;
+  mutable std::shared_ptr<const LoopTrace> trace;  // Made on first use; whoever changes the loop drops it.
 };
 
 // The use of an edge by a loop. The apex of a cone is a loop of one fin that has a vertex and no edge.
@@ -125,6 +129,9 @@ struct Body : Element {
   // Puts an attribute behind those that an element of this body has.
   Index Attach(Element& element, Attribute attribute);
 
+  // An identifier that no element has yet.
+  std::int32_t NewIdentifier();
+
   // Throws, and changes nothing, when some geometry cannot be made.
   void Transform(const Similarity& map);
 
@@ -141,6 +148,7 @@ struct Body : Element {
   Table<GeometrySlot<Surface>> surfaces;
   Table<Attribute> attributes;
   std::shared_ptr<StoredGeometry> stored;
+  std::int32_t highest_identifier = 0;  // Found when the first new one is needed.
 };
 
 }  // namespace ostrel::kernel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,7 @@ struct KernelState {
   PK_SESSION_frustrum_t frustrum;
   PK_MEMORY_frustrum_t memory;
   bool unicode = false;
+  PkRefusal refusal;
   std::optional<PK_ERROR_sf_t> last_error;
   std::optional<Session> session;  // While the kernel is started.
 };
@@ -41,6 +43,10 @@ auto Call(std::string_view function, Work work) {
   try {
     std::optional<Session>& session = State().session;
     Require(session.has_value(), PK_ERROR_modeller_not_started, "the kernel is not started");
+    if (const PkRefusal& refusal = State().refusal) {
+      const PK_ERROR_code_t code = refusal(function);
+      Require(code == PK_ERROR_no_errors, code, "the call is refused on request");
+    }
     const WorkBudget budget(session->work_allowance);
     if constexpr (std::is_void_v<Value>) {
       work(*session);
@@ -54,5 +60,15 @@ auto Call(std::string_view function, Work work) {
     return Result{Fail(function, {PK_ERROR_memory_full, "out of memory"})};
   }
 }
+
+// Geometry as the class that a call is made for.
+template <typename Derived, typename Geometry, typename Class>
+const Derived& As(const std::shared_ptr<const Geometry>& geometry, Class expected) {
+  Require(geometry->Class() == expected, PK_ERROR_wrong_entity, "the geometry is of another class");
+  return static_cast<const Derived&>(*geometry);
+}
+
+inline PK_AXIS2_sf_t BasisSetOf(const Frame& frame) { return {frame.origin, frame.z, frame.x}; }
+inline PK_UVBOX_t PkBoxOf(const UvBox& box) { return {{box.u.low, box.u.high}, {box.v.low, box.v.high}}; }
 
 }  // namespace ostrel::kernel

@@ -43,13 +43,36 @@ void EntityTable::Delete(Tag tag) {
           PK_ERROR_wrong_entity, "the entity is still needed");
   if (entity.kind == Kind::Body) {
     for (const Table<Tag>& tags : entity.body->tags) {
-      for (const Tag held : tags) entities_[held] = {};
+      for (const Tag held : tags) Forget(held);
     }
     bodies_.erase(tag);
   } else {
-    entities_[tag] = {};
-    loose_.erase(tag);
+    Forget(tag);
   }
+}
+
+void EntityTable::Forget(Tag tag) {
+  entities_[tag] = {};
+  loose_.erase(tag);
+  ForgetParts(tag);
+}
+
+void EntityTable::ForgetParts(Tag owner) {
+  if (const auto owned = parts_.extract(owner)) {
+    for (const Tag part : owned.mapped()) Forget(part);
+  }
+}
+
+void EntityTable::ForgetPartsOf(const HeldBody& body) {
+  for (const Kind kind : {Kind::Curve, Kind::Surface}) {
+    for (const Tag owner : body.tags[static_cast<std::size_t>(kind)]) ForgetParts(owner);
+  }
+}
+
+Tag EntityTable::TagOfPart(Tag owner, LooseEntity part) {
+  Tag& tag = parts_[owner][std::holds_alternative<CurvePtr>(part) ? 0 : 1];
+  if (!Exists(tag)) tag = Add(std::move(part));
+  return tag;
 }
 
 bool EntityTable::Exists(Tag tag) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -67,11 +68,17 @@ class EntityTable {
 
   Tag Add(Body body);
   Tag Add(LooseEntity entity);
+  // Puts other geometry under the tag of a loose entity.
+  void Replace(Tag tag, LooseEntity entity) { loose_.at(tag) = std::move(entity); }
   void Delete(Tag tag);
   bool Exists(Tag tag) const;
 
   // Null for kNone.
   Tag TagOf(HeldBody& body, Kind kind, Index index);
+  // The tag of a curve or surface that other geometry is built on. It is the same each time, and dies with the owner.
+  Tag TagOfPart(Tag owner, LooseEntity part);
+  // For a body whose geometry has been replaced.
+  void ForgetPartsOf(const HeldBody& body);
   // The first `count` elements of a table.
   PkTags TagsOf(HeldBody& body, Kind kind, Index count);
 
@@ -99,9 +106,13 @@ class EntityTable {
   Tag FindDefinition(std::string_view name) const;
 
  private:
+  void Forget(Tag tag);
+  void ForgetParts(Tag owner);
+
   Table<Entity> entities_;
   std::unordered_map<Tag, HeldBody> bodies_;
   std::unordered_map<Tag, LooseEntity> loose_;
+  std::unordered_map<Tag, std::array<Tag, 2>> parts_;  // By owner: its curve and its surface.
   std::map<std::string, Tag, std::less<>> definitions_;
 };
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "kernel/geometry/analytic_curves.h"
-#include "kernel/geometry/analytic_surfaces.h"
+#include "kernel/geometry/curve_projection.h"
+#include "kernel/geometry/sp_curve.h"
 #include "kernel/geometry/spline.h"
 #include "kernel/model/edge_geometry.h"
 #include "kernel/pk/call.h"
@@ -19,21 +21,6 @@ namespace {
 
 // The widest tolerance of a vertex that we expect; real ones reach 1e-4.
 constexpr double kOnCurveTolerance = 1e-3;
-
-template <typename Derived, typename Geometry, typename Class>
-const Derived& As(const std::shared_ptr<const Geometry>& geometry, Class expected) {
-  Require(geometry->Class() == expected, PK_ERROR_wrong_entity, "the geometry is of another class");
-  return static_cast<const Derived&>(*geometry);
-}
-
-PK_AXIS2_sf_t BasisSetOf(const Frame& frame) { return {frame.origin, frame.z, frame.x}; }
-
-PkResult<PkRoundSurface> AskCone(std::string_view function, Tag surface, SurfaceClass expected) {
-  return Call(function, [&](Session& session) {
-    const Cone& cone = As<Cone>(session.SurfaceOf(surface), expected);
-    return PkRoundSurface{BasisSetOf(cone.frame()), cone.radius(), cone.HalfAngle()};
-  });
-}
 
 double ParameterOn(const Curve& curve, const Vector& position) {
   const CurveFoot foot = curve.Nearest(position);
@@ -134,16 +121,34 @@ PkResult<PkMadeBcurve> PK_CURVE_make_bcurve(PK_ENTITY_t curve, PK_INTERVAL_t int
   });
 }
 
-PkResult<PkRoundSurface> PK_CYL_ask(PK_ENTITY_t cylinder) {
-  return AskCone(__func__, cylinder, SurfaceClass::Cylinder);
+PkResult<PK_SPCURVE_sf_t> PK_SPCURVE_ask(PK_ENTITY_t spcurve) {
+  return Call(__func__, [&](Session& session) {
+    const SpCurve& held = As<SpCurve>(session.CurveOf(spcurve), CurveClass::SpCurve);
+    return PK_SPCURVE_sf_t{session.TagOfPart(spcurve, held.surface()),
+                           session.TagOfPart(spcurve, CurvePtr(held.uv_curve()))};
+  });
 }
 
-PkResult<PkRoundSurface> PK_CONE_ask(PK_ENTITY_t cone) { return AskCone(__func__, cone, SurfaceClass::Cone); }
-
-PkResult<PkRoundSurface> PK_SPHERE_ask(PK_ENTITY_t sphere) {
+PkResult<PkTags> PK_CURVE_make_spcurves(PK_ENTITY_t curve, PK_INTERVAL_t interval, PK_ENTITY_t surface,
+                                        double tolerance) {
   return Call(__func__, [&](Session& session) {
-    const Torus& held = As<Torus>(session.SurfaceOf(sphere), SurfaceClass::Sphere);
-    return PkRoundSurface{BasisSetOf(held.frame()), held.minor_radius()};
+    Require(interval.Length() > 0 && std::isfinite(interval.Length()), PK_ERROR_bad_parameter,
+            "the interval does not rise");
+    const SurfacePtr target = session.SurfaceOf(surface);
+    PkTags tags;
+    for (const BCurvePtr& piece :
+         MakeUvCurves(target, *session.CurveOf(curve), {interval.low, interval.high}, tolerance)) {
+      tags.push_back(session.Add(CurvePtr(std::make_shared<SpCurve>(target, piece))));
+    }
+    return tags;
+  });
+}
+
+PkResult<PK_ENTITY_t> PK_GEOM_transform(PK_ENTITY_t curve, PK_ENTITY_t transf) {
+  return Call(__func__, [&](Session& session) {
+    const std::optional<Similarity> map = Similarity::Of(session.LooseAs<Transform>(transf));
+    Require(map.has_value(), PK_ERROR_wrong_transf, "the transformation changes shapes");
+    return session.Add(session.CurveOf(curve)->Transformed(*map));
   });
 }
 
@@ -164,6 +169,16 @@ PkResult<PK_ENTITY_t> PK_TRANSF_create(const PK_TRANSF_sf_t& matrix) {
                 std::isnormal(map.columns[0].Cross(map.columns[1]).Dot(map.columns[2])),
             PK_ERROR_wrong_transf, "the matrix is singular or has perspective");
     return session.Add(map);
+  });
+}
+
+PkResult<PK_ENTITY_t> PK_TRANSF_create_rotation(const Zel_Point3D& location, const Zel_Vector3D& axis, double angle) {
+  return Call(__func__, [&](Session& session) {
+    Require(std::isnormal(axis.Length()) && std::isfinite(angle), PK_ERROR_wrong_transf, "the turn has no axis");
+    const auto turned = [&](const Vector& vector) {
+      return Turn(vector, Unit(axis), std::cos(angle), std::sin(angle));
+    };
+    return session.Add(Transform{{turned(kUnitX), turned(kUnitY), turned(kUnitZ)}, location - turned(location)});
   });
 }
 

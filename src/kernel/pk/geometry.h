@@ -1,4 +1,4 @@
-// Points, curves, surfaces and transformations. A standard form ("sf") gives geometry as it is stored, whichever way
+// Points, curves and transformations. A standard form ("sf") gives geometry as it is stored, whichever way
 // the edges and faces on it run.
 #pragma once
 
@@ -72,16 +72,21 @@ struct PkMadeBcurve {
 PkResult<PkMadeBcurve> PK_CURVE_make_bcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval,
                                             const PK_CURVE_make_bcurve_o_t& options);
 
-// The standard form of a cylinder, a cone and a sphere. A cone has its radius at the location and widens along the
-// axis.
-struct PkRoundSurface {
-  PK_AXIS2_sf_t basis_set;
-  double radius = 0;
-  double semi_angle = 0;
+// The two belong to the SP-curve, and are deleted with it.
+struct PK_SPCURVE_sf_t {
+  PK_ENTITY_t surface = PK_ENTITY_null;
+  PK_ENTITY_t curve = PK_ENTITY_null;  // A B-curve in the surface's parameters.
 };
-PkResult<PkRoundSurface> PK_CYL_ask(PK_ENTITY_t cylinder);
-PkResult<PkRoundSurface> PK_CONE_ask(PK_ENTITY_t cone);
-PkResult<PkRoundSurface> PK_SPHERE_ask(PK_ENTITY_t sphere);
+PkResult<PK_SPCURVE_sf_t> PK_SPCURVE_ask(PK_ENTITY_t spcurve);
+
+// The projection of a stretch of a curve onto a surface, running with the curve: one SP-curve, or several where it
+// passes through a pole. On a periodic surface it runs on beyond the seam. PK_ERROR_failed_to_create_sp for a curve
+// that is not on the surface, or cannot be followed within the tolerance.
+PkResult<PkTags> PK_CURVE_make_spcurves(PK_ENTITY_t curve, PK_INTERVAL_t interval, PK_ENTITY_t surface,
+                                        double tolerance);
+
+// A moved copy of a curve. It is exact, for the transformations that `PK_BODY_transform` takes.
+PkResult<PK_ENTITY_t> PK_GEOM_transform(PK_ENTITY_t curve, PK_ENTITY_t transf);
 
 // Deletes a curve or surface that belongs to no body.
 PK_ERROR_code_t PK_GEOM_delete_single(PK_ENTITY_t geometry);
@@ -90,6 +95,9 @@ PK_ERROR_code_t PK_GEOM_delete_single(PK_ENTITY_t geometry);
 // scale multiplies the axes.
 using PK_TRANSF_sf_t = std::array<std::array<double, 4>, 4>;
 PkResult<PK_ENTITY_t> PK_TRANSF_create(const PK_TRANSF_sf_t& matrix);
+
+// A right-handed turn about the line through `location`.
+PkResult<PK_ENTITY_t> PK_TRANSF_create_rotation(const Zel_Point3D& location, const Zel_Vector3D& axis, double angle);
 
 // A new transformation: `first`, then `second`.
 PkResult<PK_ENTITY_t> PK_TRANSF_transform(PK_ENTITY_t first, PK_ENTITY_t second);

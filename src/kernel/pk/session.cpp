@@ -1,6 +1,7 @@
 #include "kernel/pk/session.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "kernel/pk/call.h"
 
@@ -97,5 +98,7 @@ PK_ERROR_code_t PK_SESSION_set_check_self_int(bool check) { return SetCheck(__fu
 PK_ERROR_code_t PK_SESSION_set_check_continuity(bool check) { return SetCheck(__func__, check); }
 
 std::optional<PK_ERROR_sf_t> PK_ERROR_ask_last() { return State().last_error; }
+
+void PK_DEBUG_set_refusal(PkRefusal refusal) { State().refusal = std::move(refusal); }
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -121,5 +122,10 @@ struct PK_PARTITION_receive_o_t {
 // As above; PK_ERROR_wrong_format for a file that holds parts.
 PkResult<PK_ENTITY_t> PK_PARTITION_receive(std::string_view key, const PK_PARTITION_receive_o_t& options);
 PkResult<PK_ENTITY_t> PK_PARTITION_receive_u(std::wstring_view key, const PK_PARTITION_receive_o_t& options);
+
+// For testing how an application copes with refusals. The function is asked before every call on entities, by the
+// call's name; a code other than 0 becomes the call's answer. An empty function ends that.
+using PkRefusal = std::function<PK_ERROR_code_t(std::string_view function)>;
+void PK_DEBUG_set_refusal(PkRefusal refusal);
 
 }  // namespace ostrel

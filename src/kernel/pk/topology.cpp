@@ -33,6 +33,25 @@ PkResult<std::int32_t> PK_ENTITY_ask_identifier(PK_ENTITY_t entity) {
   });
 }
 
+PkResult<std::int32_t> PK_ENTITY_ask_user_field(PK_ENTITY_t entity) {
+  return Call(__func__, [&](Session& session) {
+    const Element* element = session.ElementOf(entity);
+    return element != nullptr ? element->user_field : 0;
+  });
+}
+
+PK_ERROR_code_t PK_ENTITY_set_user_field(PK_ENTITY_t entity, std::int32_t value) {
+  return Call(__func__, [&](Session& session) {
+    Element* element = session.ElementOf(entity);
+    Require(element != nullptr, PK_ERROR_wrong_entity, "the entity has no user field");
+    element->user_field = value;
+  });
+}
+
+PkResult<PK_ENTITY_t> PK_ENTITY_copy(PK_ENTITY_t body) {
+  return Call(__func__, [&](Session& session) { return session.Add(static_cast<const Body&>(session.BodyOf(body))); });
+}
+
 PK_ERROR_code_t PK_ENTITY_delete(PK_ENTITY_t entity) {
   return Call(__func__, [&](Session& session) { session.Delete(entity); });
 }
@@ -88,6 +107,7 @@ PK_ERROR_code_t PK_BODY_transform(PK_ENTITY_t body, PK_ENTITY_t transf) {
     const std::optional<Similarity> map = Similarity::Of(session.LooseAs<Transform>(transf));
     Require(map.has_value(), PK_ERROR_wrong_transf, "the transformation changes shapes");
     held.Transform(*map);
+    session.ForgetPartsOf(session.BodyOf(body));
   });
 }
 

@@ -55,6 +55,14 @@ enum PK_CLASS_t : std::int32_t {
 struct PK_INTERVAL_t {
   double low = 0;
   double high = 0;
+
+  double Length() const { return high - low; }
+};
+
+// A rectangle in the parameters of a surface.
+struct PK_UVBOX_t {
+  PK_INTERVAL_t u;
+  PK_INTERVAL_t v;
 };
 
 // A right-handed set of axes: `axis` is z and `ref_direction` is x.

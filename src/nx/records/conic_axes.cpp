@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kernel/pk/geometry.h"
+#include "kernel/pk/surfaces.h"
 
 namespace ostrel {
 namespace {
