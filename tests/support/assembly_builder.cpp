@@ -46,6 +46,11 @@ Occurrence& AssemblyBuilder::Add(Occurrence& parent, const std::string& file, Oc
   return added;
 }
 
+void AssemblyBuilder::AddShadowPart(const std::string& name, const Occurrence& top) {
+  part_.Add("OCC_shadow_part", PartBlock::Occurrences).Name(name).Data().Shorts({0, 0, 0, 0}).Ref(*top.object);
+  ++shadow_part_count_;
+}
+
 void AssemblyBuilder::Finish() {
   own_part_.Bare().Short(0).Short(0).Int(0).Ref(*top().object);
   for (const Occurrence& occurrence : occurrences_) {
@@ -59,7 +64,7 @@ void AssemblyBuilder::Finish() {
 // The root object and the own part come with the occurrences, their instances and their references.
 int32_t AssemblyBuilder::ObjectCount() const {
   const auto instances = std::ranges::count_if(occurrences_, [](const Occurrence& one) { return one.instance; });
-  return static_cast<int32_t>(1 + 2 * std::ssize(occurrences_) + instances);
+  return static_cast<int32_t>(1 + 2 * std::ssize(occurrences_) + instances + shadow_part_count_);
 }
 
 // A file is named by an extra object; those are numbered on from the last real one.

@@ -43,6 +43,9 @@ class AssemblyBuilder {
   Occurrence& top() { return occurrences_.front(); }
   Occurrence& Add(Occurrence& parent, const std::string& file, OccurrenceSettings settings = {});
 
+  // Another arrangement, which no view shows, of the components below an occurrence.
+  void AddShadowPart(const std::string& name, const Occurrence& top);
+
   // Writes the records. No object may be added to the occurrence block afterwards.
   void Finish();
 
@@ -58,6 +61,7 @@ class AssemblyBuilder {
   PartObject& own_part_;
   std::deque<Occurrence> occurrences_;
   std::vector<std::string> files_;
+  int32_t shadow_part_count_ = 0;
 };
 
 }  // namespace ostrel::test

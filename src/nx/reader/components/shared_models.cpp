@@ -1,6 +1,7 @@
 // The two registries of models: one compares whole sub-trees, the other names alone.
 #include "nx/reader/components/shared_models.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>

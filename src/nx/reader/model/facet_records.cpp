@@ -1,6 +1,8 @@
 // The layouts of vertex and polygon records. Most of their fields are only stepped over; what they mean is not known.
 #include "nx/reader/model/facet_records.h"
 
+#include <utility>
+
 #include "nx/partfile/part_context.h"
 
 namespace ostrel {

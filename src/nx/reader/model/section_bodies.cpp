@@ -1,12 +1,15 @@
 // Hands embedded sections to the kernel, and picks single faces and edges out of their bodies.
 #include "nx/reader/model/section_bodies.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "kernel/pk/topology.h"
 #include "nx/partfile/part_context.h"
 #include "nx/reader/assembly/component_loading.h"
 #include "nx/records/solid_attributes.h"
+#include "nx/records/tables/object_table.h"
 #include "parasolid/curve_conversion.h"
 #include "parasolid/receive.h"
 #include "parasolid/session/kernel_session.h"
@@ -138,9 +141,15 @@ std::vector<PK_ENTITY_t> ReceiveUgSectionBodies(int32_t section_key) {
   return bodies;
 }
 
-std::vector<PK_ENTITY_t> LoadUgComponentSectionBodies(const std::filesystem::path& path, int32_t section_key) {
+std::vector<PK_ENTITY_t> LoadUgComponentSectionBodies(const std::filesystem::path& path, int32_t body_id) {
   std::vector<PK_ENTITY_t> bodies;
-  WithUgComponentObjects(path, [&] { bodies = ReceiveUgSectionBodies(section_key); });
+  WithUgComponentObjects(path, [&] {
+    const std::vector<UgXmtSection>& table = CurrentPart().section_table;
+    const auto owner_id = [](const UgXmtSection& section) { return GetUgObjectId(section.object_index); };
+    if (const auto found = std::ranges::find(table, body_id, owner_id); found != table.end()) {
+      bodies = ReceiveUgSectionBodies(found->key);
+    }
+  });
   return bodies;
 }
 

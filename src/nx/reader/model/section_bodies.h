@@ -31,8 +31,8 @@ UgReceivedBodies ReceiveSectionBodies(std::int32_t section);
 // The bodies of every section with that key. A kernel that has to be started for them is left running.
 std::vector<PK_ENTITY_t> ReceiveUgSectionBodies(std::int32_t section_key);
 
-// The same in a component of the current part.
-std::vector<PK_ENTITY_t> LoadUgComponentSectionBodies(const std::filesystem::path& path, std::int32_t section_key);
+// The same for a body of another part, which is named by the identifier of its object.
+std::vector<PK_ENTITY_t> LoadUgComponentSectionBodies(const std::filesystem::path& path, std::int32_t body_id);
 
 // The shells of a working copy of a received body, and the faces of one of them.
 inline std::vector<PK_ENTITY_t> CollectBodyEntities(PK_ENTITY_t body) { return XmtConvertBody(-body); }

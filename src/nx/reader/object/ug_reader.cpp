@@ -68,7 +68,7 @@ void UgReader::ResetReadState() {
 }
 
 int UgReader::ReadPart(const ComponentPtr& component, PartReadMode mode) {
-  bodyRecords.clear();
+  DeleteReceivedBodies(body_records_);
   rules_ = {};
   if (component->IsAssembly()) return kNotAPart;
   PrepareReaderSession();
@@ -111,7 +111,7 @@ void UgReader::SetUpModelHeader(PartReadMode mode) {
 }
 
 void UgReader::Close() {
-  DeleteReceivedBodies(bodyRecords);
+  DeleteReceivedBodies(body_records_);
   AddReadStatistics();
   DeleteTempTransmitFiles();
   DestroyUgPartContext();

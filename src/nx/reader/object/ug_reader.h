@@ -72,7 +72,7 @@ class UgReader final : public Zel_Reader {
   // ug_reader_bodies.cpp
   Indices ListRootObjects() const override;
   Indices ListBodyIndexes() const override;
-  int GetBodySlotCount() const override { return static_cast<int>(bodyRecords.size()) + 1; }
+  int GetBodySlotCount() const override { return static_cast<int>(body_records_.size()) + 1; }
   Zel_SmartPtr<Zel_Body> ReadBody(int body) override;
   Zel_BodyKind GetBodyKind(int body) const override;
   bool GetBodyFlag(int body) const override;
@@ -127,15 +127,15 @@ class UgReader final : public Zel_Reader {
 
   // What the part's lengths are multiplied by to be in the session's unit.
   double FactorToSessionUnit() const;
-  bool HasComponentRules() const { return layerStatus && !rules_.skipReferenceSet; }
+  bool HasComponentRules() const { return layer_status_ && !rules_.skipReferenceSet; }
   // Gives an entity of the component its layer, its colour and its visibility in the assembly.
   void ApplyComponentRules(st_header& header) const;
   void ApplyComponentRulesToFdts(const Zel_FdtList& annotations) const;
 
-  std::vector<std::unique_ptr<UgBodyRecord>> bodyRecords;
-  UgComponentTree rootPart;
-  std::vector<UgComponentTree> partRecords;  // The shadow parts.
-  std::optional<UgLayerFlags> layerStatus;   // The layers of the root part, once an assembly is read.
+  std::vector<std::unique_ptr<UgBodyRecord>> body_records_;
+  UgComponentTree root_part_;
+  std::vector<UgComponentTree> part_records_;  // The shadow parts.
+  std::optional<UgLayerFlags> layer_status_;   // The layers of the root part, once an assembly is read.
   UgComponentRules rules_;
   bool has_open_part_ = false;
 };

@@ -65,12 +65,12 @@ ComponentPtr UgReader::ReadAssembly(const Zel_String& path) {
   ComponentFileSearch search(path.path());
   const UgOpenedPart part = ReadUgAssemblyRecords(path.path(), search);
   UgUserColours() = part.colours;
-  layerStatus = LayersOfRoot(part);
+  layer_status_ = LayersOfRoot(part);
   part.tree->data.isTop = true;
-  rootPart = UgComponentTree(part.tree);
-  partRecords.clear();
+  root_part_ = UgComponentTree(part.tree);
+  part_records_.clear();
   for (const NamedFlagsRecord& shadow : part.shadow_parts) {
-    if (shadow.subtree) partRecords.emplace_back(shadow.subtree);
+    if (shadow.subtree) part_records_.emplace_back(shadow.subtree);
   }
 
   ComponentPtr root = BuildComponentTreeFromRecords(*part.tree, true);
@@ -81,21 +81,21 @@ ComponentPtr UgReader::ReadAssembly(const Zel_String& path) {
   SessionModelUnit() = body().unit = root->body().Unit;
 
   search.ResolveComponentFiles(*root);
-  ApplyComponentColours(rootPart, *root);
+  ApplyComponentColours(root_part_, *root);
   NumberModels(*root);
   return root;
 }
 
 const ComponentInfo* UgReader::FindRecord(int32_t key) const {
-  if (const ComponentInfo* record = rootPart.Find(key)) return record;
-  for (const UgComponentTree& shadow : partRecords) {
+  if (const ComponentInfo* record = root_part_.Find(key)) return record;
+  for (const UgComponentTree& shadow : part_records_) {
     if (const ComponentInfo* record = shadow.Find(key)) return record;
   }
   return nullptr;
 }
 
 Zel_Reader::Names UgReader::ListReferenceSets() const {
-  Names names = rootPart.root() ? rootPart.root()->data.referenceSets : Names();
+  Names names = root_part_.root() ? root_part_.root()->data.referenceSets : Names();
   names.emplace_back("Entire Part");
   return names;
 }

@@ -62,8 +62,8 @@ Zel_SmartPtr<Zel_Shell> MakeWireShell(const Zel_Reader::Records& entities, const
 }  // namespace
 
 UgBodyRecord* UgReader::SelectBody(int body) const {
-  if (body < 0 || body >= std::ssize(bodyRecords)) return nullptr;
-  UgBodyRecord& record = *bodyRecords[static_cast<size_t>(body)];
+  if (body < 0 || body >= std::ssize(body_records_)) return nullptr;
+  UgBodyRecord& record = *body_records_[static_cast<size_t>(body)];
   SelectUgSection(record.section);
   GetUgSectionType(record.section);
   if (UgSession* session = CurrentUgSession()) session->sectionInvisible = !record.visible;
@@ -77,7 +77,7 @@ Zel_Reader::Indices UgReader::ListRootObjects() const {
 
 Zel_Reader::Indices UgReader::ListBodyIndexes() const {
   SetProgressLevel(kBodyProgressLevel);
-  return CountUpTo(bodyRecords.size());
+  return CountUpTo(body_records_.size());
 }
 
 Zel_BodyKind UgReader::GetBodyKind(int body) const {
@@ -178,7 +178,7 @@ Zel_Reader::Received UgReader::ReceiveBodies(int32_t section) {
 }
 
 Zel_SmartPtr<Zel_Body> UgReader::ReadBody(int body) {
-  if (body >= std::ssize(bodyRecords)) return ReadWireBody();
+  if (body >= std::ssize(body_records_)) return ReadWireBody();
   const UgBodyRecord* record = SelectBody(body);
   if (record == nullptr) return nullptr;
   const PkPartLookups part = CurrentPartLookupsWithProperties();

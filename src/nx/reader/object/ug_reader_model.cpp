@@ -55,7 +55,7 @@ std::vector<PK_ENTITY_t> LoadPromotedBodies(int32_t body_id, std::span<const UgP
 
 void UgReader::ReadUgComponentForReader(const Zel_Component& component) {
   const ComponentInfo* record = FindRecord(component.GetRecordKey());
-  rules_ = RulesOf(component, record, rootPart.root().get());
+  rules_ = RulesOf(component, record, root_part_.root().get());
   const std::vector<UgPromotionKey> promotions = ParseUgComponentKey(component.GetBodyAttachment());
   const Zel_AxisSystem placement = record != nullptr ? record->data.secondPlacement : component.GetPlacement();
 
@@ -83,12 +83,12 @@ void UgReader::AddBodies(int32_t section, std::span<const PK_ENTITY_t> bodies, b
   GetUgSectionHeader(section, in_assembly);
   if (HasComponentRules()) ApplyComponentRules(in_assembly);
   for (const PK_ENTITY_t body : bodies) {
-    bodyRecords.push_back(std::make_unique<UgBodyRecord>(UgBodyRecord{.kind = GetUgSectionBodyKind(section),
-                                                                      .visible = visible,
-                                                                      .value = visible && !in_assembly.IsBlanked(),
-                                                                      .section = section,
-                                                                      .layer = in_assembly.layer,
-                                                                      .kernelBody = body}));
+    body_records_.push_back(std::make_unique<UgBodyRecord>(UgBodyRecord{.kind = GetUgSectionBodyKind(section),
+                                                                        .visible = visible,
+                                                                        .value = visible && !in_assembly.IsBlanked(),
+                                                                        .section = section,
+                                                                        .layer = in_assembly.layer,
+                                                                        .kernelBody = body}));
   }
 }
 

@@ -57,12 +57,12 @@ void UgReader::ApplyComponentRules(st_header& header) const {
   }
   header.layer = rules_.layerOverride.value_or(header.layer);
   if (rules_.colourOverride) header.colour = ResolveUgColourId(UgColourId(*rules_.colourOverride));
-  header.blanked = BlankedStatusOfLayer(*layerStatus, header.layer).value_or(header.blanked);
+  header.blanked = BlankedStatusOfLayer(*layer_status_, header.layer).value_or(header.blanked);
 }
 
 void UgReader::ApplyComponentRulesToFdts(const Zel_FdtList& annotations) const {
   ScaleUgFdtPlacements(FactorToSessionUnit(), annotations);
-  if (!layerStatus) return;
+  if (!layer_status_) return;
   // "None" shows all the geometry of a component, but not its annotations.
   const bool shows_none = EqualNoCase(rules_.referenceSetName, "none") && !rules_.readingRootPart;
   for (const Zel_SmartPtr<Zel_Fdt>& annotation : annotations) {
@@ -70,7 +70,7 @@ void UgReader::ApplyComponentRulesToFdts(const Zel_FdtList& annotations) const {
     if (HasComponentRules()) {
       OverrideAttributes(rules_, *annotation);
       OverrideAttributes(rules_, *annotation->GetEntity());
-      if (const auto blanked = BlankedStatusOfLayer(*layerStatus, info.GetLayer())) info.SetBlankedStatus(*blanked);
+      if (const auto blanked = BlankedStatusOfLayer(*layer_status_, info.GetLayer())) info.SetBlankedStatus(*blanked);
     }
     const bool is_in_set =
         !shows_none && SelectUgReferenceSet(rules_.referenceSetName, st_header_from_info(annotation->GetInfo()));
