@@ -43,6 +43,7 @@ Occurrence& AssemblyBuilder::Add(Occurrence& parent, const std::string& file, Oc
                  .settings = std::move(settings),
                  .next_sibling = parent.first_child});
   parent.first_child = &added;
+  if (added.instance) ++instance_count_;
   return added;
 }
 
@@ -63,8 +64,7 @@ void AssemblyBuilder::Finish() {
 
 // The root object and the own part come with the occurrences, their instances and their references.
 int32_t AssemblyBuilder::ObjectCount() const {
-  const auto instances = std::ranges::count_if(occurrences_, [](const Occurrence& one) { return one.instance; });
-  return static_cast<int32_t>(1 + 2 * std::ssize(occurrences_) + instances + shadow_part_count_);
+  return static_cast<int32_t>(1 + 2 * std::ssize(occurrences_) + instance_count_ + shadow_part_count_);
 }
 
 // A file is named by an extra object; those are numbered on from the last real one.

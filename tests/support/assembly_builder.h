@@ -60,6 +60,7 @@ class AssemblyBuilder {
   std::string stored_folder_;
   PartObject& own_part_;
   std::deque<Occurrence> occurrences_;
+  int32_t instance_count_ = 0;
   std::vector<std::string> files_;
   int32_t shadow_part_count_ = 0;
 };
