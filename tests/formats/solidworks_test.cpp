@@ -131,7 +131,7 @@ SwComponentList List(const ScratchFolder& folder, const CompoundBuilder& documen
 
 void ExpectTwoBrackets(const SwComponentList& result, const std::filesystem::path& file) {
   ASSERT_EQ(result.list.components.size(), 2u) << static_cast<int>(result.code);
-  EXPECT_EQ(result.list.components[1].path.path(), file);
+  EXPECT_TRUE(std::filesystem::equivalent(result.list.components[1].path.path(), file));
   EXPECT_THAT(result.list.components[0].placement, ElementsAre(1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 2, 3, 1));
   EXPECT_THAT(result.list.components[1].placement, ElementsAre(0, 1, 0, -1, 0, 0, 0, 0, 1, 4, 5, 6, 1));
 }
@@ -141,7 +141,7 @@ TEST(SolidWorksComponents, AreReadInTheLayoutOfEachRelease) {
   const std::pair<int, std::string> releases[] = {
       {600, AssemblyData(Gap(49))},
       {1950, AssemblyData(Gap(64))},
-      {2200, AssemblyData(Gap(66) + "\2" + Gap(17) + "\0\0"s)},
+      {2200, AssemblyData(Gap(66) + "\2" + Gap(17) + "\0\0\0"s)},
       {2443, AssemblyData(Gap(63) + texts + Gap(15))},
       {2500, AssemblyData(Gap(67) + texts + Gap(21))},
       {2791, AssemblyData(Gap(63) + texts + Gap(32) + Number(0) + Number(-1) + ".", "moCStringHandle_c")},
