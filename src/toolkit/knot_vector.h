@@ -51,8 +51,6 @@ class KnotVector {
   void MapOnto(ParameterRange range);
   void Mirror();
 
-  bool operator==(const KnotVector& other) const { return degree_ == other.degree_ && flat_ == other.flat_; }
-
  private:
   void Flatten();
 
@@ -60,6 +58,9 @@ class KnotVector {
   bspline::DistinctKnots distinct_;
   std::vector<double> flat_;
 };
+
+// The knots of a single span of degree 1.
+inline bspline::DistinctKnots StraightKnots(ParameterRange range) { return {{range.start, range.end}, {2, 2}}; }
 
 // Whether a weight differs from 1.
 bool AreRational(std::span<const double> weights);

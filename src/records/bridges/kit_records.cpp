@@ -47,4 +47,11 @@ Ref<st_b_spline_surface> KitSurfaceToEntity(const KitBSplineSurface& surface) {
   return RecordOfKitData(KitReadBsplineSurface(surface));
 }
 
+KitRestriction RestrictToParameterBox(KitBSplineSurface& surface, ParameterBox& box) {
+  KitUvBox fitted{{box.u.start, box.u.end}, {box.v.start, box.v.end}};
+  const KitRestriction restriction = RestrictKitSurfaceToBox(surface, surface.Domain(), fitted);
+  box = {{fitted.u.start, fitted.u.end}, {fitted.v.start, fitted.v.end}};
+  return restriction;
+}
+
 }  // namespace ostrel

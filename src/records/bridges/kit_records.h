@@ -3,6 +3,7 @@
 
 #include "nurbs/kit/curve.h"
 #include "nurbs/kit/surface.h"
+#include "records/geometry/parameter_range.h"
 #include "records/surfaces.h"
 
 namespace ostrel {
@@ -14,5 +15,8 @@ Ref<st_b_spline_curve> KitCurveToEntity(const KitBSplineCurve& curve);
 // header counts these tries, and a surface that has 2 there is refused.
 KitResult<KitBSplineSurface> SurfaceEntityToKit(const Ref<st_b_spline_surface>& surface);
 Ref<st_b_spline_surface> KitSurfaceToEntity(const KitBSplineSurface& surface);
+
+// RestrictKitSurfaceToBox within the surface's own domain: the range of its knots, unless it had to be clamped.
+KitRestriction RestrictToParameterBox(KitBSplineSurface& surface, ParameterBox& box);
 
 }  // namespace ostrel

@@ -37,6 +37,9 @@ class Zel_Conic : public Identified<Zel_Conic, Zel_Curve, ZEL_TYPE_CONIC> {
   Zel_Conic() = default;
   Zel_Conic(const Zel_Point3D& origin, const Zel_Vector3D& normal, const Zel_Vector3D& x_direction);
 
+  // For the conics whose parameter is a length: their trim must grow with them to stay at its points.
+  void ScaleTrimParameters(double scale);
+
   Zel_Vector3D YDirection() const { return z_direction_.Cross(x_direction_); }
   Zel_Point3D InPlane(double x, double y) const { return origin_ + x * x_direction_ + y * YDirection(); }
 

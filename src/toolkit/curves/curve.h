@@ -109,6 +109,7 @@ class Zel_Curve : public Identified<Zel_Curve, Zel_Entity, ZEL_TYPE_CURVE> {
   void ReverseTrim(double sum);
   void ReverseCaches(double sum);
 
+  void ConvertTrimPoints() const;
   void ReleaseCaches() const;
   Zel_BoundingBox BoxAround(std::span<const Zel_Point3D> points) const;
 

@@ -1,6 +1,7 @@
 // The non-uniform rational B-spline curve: the form that all curves have in common.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,8 @@ class Zel_NurbsCurve final : public Identified<Zel_NurbsCurve, Zel_Curve, ClassI
   // The type of the curve that this one stands for.
   int GetOriginType() const { return origin_type_; }
   void SetOriginType(int type) { origin_type_ = type; }
+  // Takes the other's type as the origin type, and its dimension.
+  void StandFor(const Zel_Curve& other);
 
   // Maps the knots and the trim parameters linearly so that the domain becomes start to end.
   void Reparameterize(double start, double end);
@@ -73,6 +76,7 @@ class Zel_NurbsCurve final : public Identified<Zel_NurbsCurve, Zel_Curve, ClassI
 
   bool Assign(bspline::CurveData data);
   PointAndTangent Evaluate(double t) const;
+  std::optional<Zel_Point3D> EndPointAt(double t, bool clamped_only) const;
   double KnotNear(const Zel_Point3D& point) const;
   Zel_SmartPtr<Zel_NurbsCurve> BuildNurbsCurve() const override;
 

@@ -1,8 +1,6 @@
 // A curve at a constant distance from its basis, along reference direction x tangent. The NURBS kit computes it.
 #pragma once
 
-#include <utility>
-
 #include "toolkit/curves/curve.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 // Straight segments through two or more vertices; vertex k has the parameter k.
 #pragma once
 
-#include <utility>
+#include <span>
 
 #include "toolkit/curves/curve.h"
 #include "util/zel_array.h"

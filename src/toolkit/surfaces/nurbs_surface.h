@@ -7,6 +7,7 @@
 
 #include "nurbs/interpolation/collocation.h"
 #include "nurbs/spline_data.h"
+#include "toolkit/index_check.h"
 #include "toolkit/knot_vector.h"
 #include "toolkit/surfaces/surface.h"
 
@@ -67,7 +68,7 @@ class Zel_NurbsSurface final : public Identified<Zel_NurbsSurface, Zel_Surface, 
 
  private:
   bool Assign(bspline::SurfaceData data);
-  std::size_t NetIndex(int u_index, int v_index, int source_line) const;
+  std::size_t NetIndex(int u_index, int v_index, const IndexCheck& check) const;
   Zel_SmartPtr<Zel_NurbsSurface> BuildNurbsSurface(const ParameterBox&) const override { return Duplicate(*this); }
 
   KnotVector u_knots_;

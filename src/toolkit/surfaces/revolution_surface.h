@@ -55,6 +55,7 @@ class Zel_RevolutionSurface : public Identified<Zel_RevolutionSurface, Zel_Surfa
 
  private:
   Zel_Vector3D TurningAxis() const;
+  Zel_Point3D FootOnAxis(const Zel_Point3D& point) const;
   Zel_SmartPtr<Zel_NurbsSurface> BuildNurbsSurface(const ParameterBox& box) const override;
   bool BuildsOverAnyBox() const override { return true; }
 

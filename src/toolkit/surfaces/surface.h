@@ -53,6 +53,8 @@ class Zel_Surface : public Identified<Zel_Surface, Zel_Entity, ZEL_TYPE_SURFACE>
 
   // SetDomain, but the cached form stays.
   void StoreDomain(const ParameterBox& box);
+  // For copy constructors: sets the box, also where the source has only its natural one, and releases the form.
+  void CopyDomain(const Zel_Surface& source);
   // For when the units of the parameters have changed.
   void ScaleStoredBox(double u_factor, double v_factor);
 
@@ -65,6 +67,9 @@ class Zel_Surface : public Identified<Zel_Surface, Zel_Entity, ZEL_TYPE_SURFACE>
 
 // Throws "NULL Pointer" for a null surface.
 inline Zel_SmartPtr<Zel_Surface> CloneSurface(const Zel_SmartPtr<Zel_Surface>& surface) { return surface->Clone(); }
+
+// The range, with each bound that all but equals the natural one replaced by that.
+ParameterRange Snapped(ParameterRange range, ParameterRange natural);
 
 constexpr ParameterBox ScaledBox(const ParameterBox& box, double u_factor, double v_factor) {
   return {{box.u.start * u_factor, box.u.end * u_factor}, {box.v.start * v_factor, box.v.end * v_factor}};
