@@ -82,8 +82,8 @@ int32_t DecodeUgArrowheadClass(int32_t mode, int32_t code) {
 }
 
 int32_t MapUgArrowheadType(int32_t type) {
-  constexpr CodePair kEntityCodes[] = {{-3, -1}, {-2, -2}, {-1, -3}, {1, 2},   {2, 12}, {4, 3},
-                                       {5, 19},  {6, 21},  {7, 18},  {8, 20},  {9, 0},  {10, 17},
+  constexpr CodePair kEntityCodes[] = {{-3, -1}, {-2, -2}, {-1, -3}, {1, 2},  {2, 12}, {4, 3},
+                                       {5, 19},  {6, 21},  {7, 18},  {8, 20}, {9, 0},  {10, 17},
                                        {11, 9},  {12, 16}, {13, 17}, {14, 6}, {15, 7}, {16, 8}};
   return MapCode(kEntityCodes, type, 1);
 }

@@ -39,6 +39,7 @@ UgGeometryRecord ReadUgGeometryRecord(const UgFieldValueList& fields, const UgDi
 
 // Attaches the categories among the entries of the class LAYER_category or, in older parts, RM_entity. The latter
 // class also holds the font table and the stroke symbols of those parts, which are read on the way.
-void ReadUgLayerCategories(UgPartContext& part, ObjectKind kind, std::span<const std::unique_ptr<UgObjectEntry>> entries);
+void ReadUgLayerCategories(UgPartContext& part, ObjectKind kind,
+                           std::span<const std::unique_ptr<UgObjectEntry>> entries);
 
 }  // namespace ostrel

@@ -14,8 +14,8 @@ namespace ostrel {
 
 bool IsUgReferenceSetKind(ObjectKind kind) {
   using enum ObjectKind;
-  constexpr ObjectKind kKinds[] = {ES_base_reference_set,    ASSY_reference_set, ASSY_reference_design, GROUP,
-                                   ASSY_reference_design_model, VIEW_base,       ASSY_reference_design_lw};
+  constexpr ObjectKind kKinds[] = {ES_base_reference_set,       ASSY_reference_set, ASSY_reference_design,   GROUP,
+                                   ASSY_reference_design_model, VIEW_base,          ASSY_reference_design_lw};
   return std::ranges::count(kKinds, kind) > 0;
 }
 
