@@ -14,26 +14,9 @@
 namespace ostrel {
 namespace {
 
-struct Stretch {
-  PK_ENTITY_t curve = PK_ENTITY_null;
-  std::optional<PK_INTERVAL_t> interval;
-  std::array<Zel_Point3D, 2> ends;
-};
-
 bool TrimsCurves() { return CurrentOptions().xmt.trimmed_curve == 1; }
 
-Stretch StretchOf(PK_ENTITY_t edge) {
-  if (const PkResult<PkEdgeGeometry> geometry = PK_EDGE_ask_geometry(edge)) {
-    return {geometry->curve, geometry->interval, geometry->ends};
-  }
-  const auto position = [](PK_ENTITY_t vertex) { return PK_POINT_ask(PK_VERTEX_ask_point(vertex).value).value; };
-  const std::array<PK_ENTITY_t, 2> vertices = PK_EDGE_ask_vertices(edge).value;
-  Stretch stretch{.curve = PK_EDGE_ask_curve(edge).value, .ends = {position(vertices[0]), position(vertices[1])}};
-  if (const PkResult<PK_INTERVAL_t> whole = PK_CURVE_ask_interval(stretch.curve)) stretch.interval = whole.value;
-  return stretch;
-}
-
-Ref<st_record> LineForm(const Stretch& stretch) {
+Ref<st_record> LineForm(const PkStretch& stretch) {
   const Ref<st_line> line = st_new_line();
   if (ConvertPkLine(stretch.curve, *line) != PK_ERROR_no_errors) return nullptr;
   const Zel_Point3D start = stretch.ends[0] * KernelLengthScale();
@@ -47,7 +30,7 @@ Ref<st_record> LineForm(const Stretch& stretch) {
 }
 
 template <typename Conic>
-Ref<st_record> ConicForm(const Stretch& stretch, int (*convert)(PK_ENTITY_t, Conic&),
+Ref<st_record> ConicForm(const PkStretch& stretch, int (*convert)(PK_ENTITY_t, Conic&),
                          CurvePointAndDerivative (*evaluate)(const Conic&, double)) {
   const Ref<Conic> conic = MakeRecord<Conic>();
   if (convert(stretch.curve, *conic) != PK_ERROR_no_errors) return nullptr;
@@ -59,7 +42,7 @@ Ref<st_record> ConicForm(const Stretch& stretch, int (*convert)(PK_ENTITY_t, Con
   return st_new_trimmed_curve(st_new_curve_select(conic), trim_at(angles.low), trim_at(angles.high));
 }
 
-void MakeExactForm(const Stretch& stretch, st_curve_select& exact) {
+void MakeExactForm(const PkStretch& stretch, st_curve_select& exact) {
   switch (PK_ENTITY_ask_class(stretch.curve).value) {
     case PK_CLASS_line:
       exact.entity = LineForm(stretch);
@@ -87,17 +70,29 @@ bool WantsSplineForm(const st_curve_select& exact) {
          CurrentOptions().xmt.read_spline_crv != 0;
 }
 
+}  // namespace
+
+PkResult<Zel_Point3D> PositionOf(PK_ENTITY_t vertex) { return PK_POINT_ask(PK_VERTEX_ask_point(vertex).value); }
+
+PkStretch StretchOf(PK_ENTITY_t edge) {
+  if (const PkResult<PkEdgeGeometry> geometry = PK_EDGE_ask_geometry(edge)) {
+    return {geometry->curve, geometry->interval, geometry->ends, geometry->forward};
+  }
+  const std::array<PK_ENTITY_t, 2> vertices = PK_EDGE_ask_vertices(edge).value;
+  PkStretch stretch{.curve = PK_EDGE_ask_curve(edge).value, .ends = {PositionOf(vertices[0]).value, PositionOf(vertices[1]).value}, .forward = PK_EDGE_ask_oriented_curve(edge)->forward};
+  if (const PkResult<PK_INTERVAL_t> whole = PK_CURVE_ask_interval(stretch.curve)) stretch.interval = whole.value;
+  return stretch;
+}
+
 // An end that lies before the start means that the edge crosses the seam of a conic.
-PK_INTERVAL_t IntervalOfEnds(const Stretch& stretch) {
+PK_INTERVAL_t IntervalOfEnds(const PkStretch& stretch) {
   const double start = PK_CURVE_parameterise_vector(stretch.curve, stretch.ends[0]).value;
   const double end = PK_CURVE_parameterise_vector(stretch.curve, stretch.ends[1]).value;
   return {start, end < start - 0.001 ? end + kTwoPi : end};
 }
 
-}  // namespace
-
 void ConvertPkEdgeToCurve(PK_ENTITY_t edge, st_curve_select& bspline, st_curve_select& exact) {
-  const Stretch stretch = StretchOf(edge);
+  const PkStretch stretch = StretchOf(edge);
   bspline.entity.reset();
   exact.entity.reset();
   if (CurrentOptions().transformation.any_curve_to_nurbc != 1) {
@@ -114,7 +109,7 @@ void ConvertPkEdgeToCurve(PK_ENTITY_t edge, st_curve_select& bspline, st_curve_s
 
 void ConvertPkCurveBetweenPoints(PK_ENTITY_t curve, st_curve_select& bspline, st_curve_select& exact,
                                  const Zel_Point3D& start, const Zel_Point3D& end, bool use_points) {
-  Stretch stretch{.curve = curve, .ends = {start, end}};
+  PkStretch stretch{.curve = curve, .ends = {start, end}};
   if (use_points) {
     if (const auto between = PK_CURVE_find_vector_interval(curve, start, end)) stretch.interval = between.value;
   }

@@ -3,10 +3,29 @@
 // with the kernel curve's parameter, whichever way the edge runs.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "kernel/pk/types.h"
 #include "records/curves.h"
 
 namespace ostrel {
+
+// In metres.
+PkResult<Zel_Point3D> PositionOf(PK_ENTITY_t vertex);
+
+struct PkStretch {
+  PK_ENTITY_t curve = PK_ENTITY_null;
+  std::optional<PK_INTERVAL_t> interval;
+  std::array<Zel_Point3D, 2> ends;
+  bool forward = true;  // The edge runs with rising parameter.
+};
+
+// The edge's geometry or, when the kernel cannot give that, all of its curve between its vertices.
+PkStretch StretchOf(PK_ENTITY_t edge);
+
+// The parameters of the ends, for an interval that the kernel refuses.
+PK_INTERVAL_t IntervalOfEnds(const PkStretch& stretch);
 
 // A select is left empty where nothing was made. The B-spline form is made for a whole conic, for a curve without an
 // exact form, and under READ_SPLINE_CRV. Lines end at the edge's ends, and conics are trimmed, under TRIMMED_CURVE.

@@ -22,8 +22,6 @@ using Made = PkResult<PkMadeBcurve>;
 constexpr double kFirstTolerance = 1e-7;
 constexpr std::array kLooserTolerances = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1};
 
-Logical LogicalOf(bool value) { return value ? Logical::True : Logical::False; }
-
 Made MakeBcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval, bool exact, double tolerance) {
   return PK_CURVE_make_bcurve(curve, interval, {.cubic = false, .exact = exact, .tolerance = tolerance});
 }
@@ -49,6 +47,29 @@ bool IsShortArcOfHugeConic(PK_ENTITY_t curve, PK_INTERVAL_t interval) {
   return std::max(std::abs(ellipse.first_radius), std::abs(ellipse.second_radius)) > kHugeRadius;
 }
 
+int FillFromBcurve(PK_ENTITY_t bcurve, st_curve_select& select, std::optional<PK_INTERVAL_t> trims,
+                   PkCurveSpace space) {
+  const PkResult<PK_BCURVE_sf_t> form = PK_BCURVE_ask(bcurve);
+  if (!form) return form.error;
+  if (form->degree == 0 || form->knots.empty()) return kPkNothingMade;
+
+  select.entity = SplineRecord(form.value, space);
+  if (trims) {
+    select.entity = st_new_trimmed_curve(st_new_curve_select(select.entity), st_trim::AtParameter(trims->low),
+                                         st_trim::AtParameter(trims->high));
+  }
+  if (IsBsplineCurveUnclamped(select)) ClampBsplineCurve(select);
+  return PK_ERROR_no_errors;
+}
+
+int FillFromMade(const Made& made, st_curve_select& select, PkCurveSpace space) {
+  const int answer = FillFromBcurve(made->bcurve, select, std::nullopt, space);
+  PK_GEOM_delete_single(made->bcurve);
+  return answer;
+}
+
+}  // namespace
+
 Ref<st_b_spline_curve> SplineRecord(const PK_BCURVE_sf_t& form, PkCurveSpace space) {
   const auto size = static_cast<std::size_t>(form.vertex_dim);
   const std::size_t coordinates = size - (form.is_rational ? 1 : 0);
@@ -73,47 +94,12 @@ Ref<st_b_spline_curve> SplineRecord(const PK_BCURVE_sf_t& form, PkCurveSpace spa
   return spline;
 }
 
-int FillFromBcurve(PK_ENTITY_t bcurve, st_curve_select& select, std::optional<PK_INTERVAL_t> trims,
-                   PkCurveSpace space) {
-  const PkResult<PK_BCURVE_sf_t> form = PK_BCURVE_ask(bcurve);
-  if (!form) return form.error;
-  if (form->degree == 0 || form->knots.empty()) return kPkNothingMade;
-
-  select.entity = SplineRecord(form.value, space);
-  if (trims) {
-    select.entity = st_new_trimmed_curve(st_new_curve_select(select.entity), st_trim::AtParameter(trims->low),
-                                         st_trim::AtParameter(trims->high));
-  }
-  if (IsBsplineCurveUnclamped(select)) ClampBsplineCurve(select);
-  return PK_ERROR_no_errors;
+PkResult<PkMadeBcurve> MakePkBcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval, bool exact) {
+  const Made made = MakeBcurve(curve, interval, exact, kFirstTolerance);
+  return made ? made : MakeLoosely(curve, interval, exact);
 }
 
-int FillFromMade(const Made& made, st_curve_select& select, PkCurveSpace space) {
-  const int answer = FillFromBcurve(made->bcurve, select, std::nullopt, space);
-  PK_GEOM_delete_single(made->bcurve);
-  return answer;
-}
-
-}  // namespace
-
-int ConvertPkCurveToBspline(PK_ENTITY_t curve, st_curve_select& select, std::optional<PK_INTERVAL_t> interval,
-                            PkCurveSpace space) {
-  select.entity.reset();
-  PK_INTERVAL_t range = interval ? *interval : PK_CURVE_ask_interval(curve).value;
-  const bool exact = CurrentOptions().xmt.curve_to_nubs == 0 && !IsShortArcOfHugeConic(curve, range);
-
-  Made made = MakeBcurve(curve, range, exact, kFirstTolerance);
-  if (!made) made = MakeLoosely(curve, range, exact);
-  if (!made) {
-    if (range.low > range.high) std::swap(range.low, range.high);
-    made = MakeBcurve(curve, range, exact, kLooserTolerances.back());
-  }
-  if (!made) made = MakeBcurve(curve, PK_CURVE_ask_interval(curve).value, exact, kLooserTolerances.back());
-  return made ? FillFromMade(made, select, space) : FillFromBcurve(curve, select, range, space);
-}
-
-int ConvertPkProceduralCurve(PK_ENTITY_t curve, st_curve_select& select, std::optional<PK_INTERVAL_t> interval) {
-  select.entity.reset();
+PkResult<PkMadeBcurve> ApproximatePkCurve(PK_ENTITY_t curve, std::optional<PK_INTERVAL_t> interval) {
   const PK_INTERVAL_t range = interval ? *interval : PK_CURVE_ask_interval(curve).value;
   // An end that should be 0 may have been found a hair outside the curve.
   const auto snapped = [](double t) { return std::abs(t) < 1e-5 ? 0.0 : t; };
@@ -124,6 +110,27 @@ int ConvertPkProceduralCurve(PK_ENTITY_t curve, st_curve_select& select, std::op
   if (made.error == PK_ERROR_bad_parameter) {
     made = MakeBcurve(curve, PK_CURVE_ask_interval(curve).value, false, kFirstTolerance);
   }
+  return made;
+}
+
+int ConvertPkCurveToBspline(PK_ENTITY_t curve, st_curve_select& select, std::optional<PK_INTERVAL_t> interval,
+                            PkCurveSpace space) {
+  select.entity.reset();
+  PK_INTERVAL_t range = interval ? *interval : PK_CURVE_ask_interval(curve).value;
+  const bool exact = CurrentOptions().xmt.curve_to_nubs == 0 && !IsShortArcOfHugeConic(curve, range);
+
+  Made made = MakePkBcurve(curve, range, exact);
+  if (!made) {
+    if (range.low > range.high) std::swap(range.low, range.high);
+    made = MakeBcurve(curve, range, exact, kLooserTolerances.back());
+  }
+  if (!made) made = MakeBcurve(curve, PK_CURVE_ask_interval(curve).value, exact, kLooserTolerances.back());
+  return made ? FillFromMade(made, select, space) : FillFromBcurve(curve, select, range, space);
+}
+
+int ConvertPkProceduralCurve(PK_ENTITY_t curve, st_curve_select& select, std::optional<PK_INTERVAL_t> interval) {
+  select.entity.reset();
+  const Made made = ApproximatePkCurve(curve, interval);
   return made ? FillFromMade(made, select, PkCurveSpace::Model) : made.error;
 }
 

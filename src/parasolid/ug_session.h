@@ -79,6 +79,10 @@ struct UgSession {
   std::vector<UgKernelInstance> instances;
   std::int32_t faceLayer = -1;
 
+  // The kernel surface in whose parameters the face being converted is bounded. See surfaces/current_surface.h.
+  std::int32_t currentSurface = 0;
+  bool currentSurfaceIsMade = false;
+
   // Converted entities by kernel class; NX objects by type, from `kFirstObjectTypeCounter` on.
   std::vector<std::int32_t> counters = std::vector<std::int32_t>(kCounterCount);
   std::shared_ptr<UgConvertedRecords> convertedRecords;  // See converted_entities.h.
