@@ -79,7 +79,9 @@ PkStretch StretchOf(PK_ENTITY_t edge) {
     return {geometry->curve, geometry->interval, geometry->ends, geometry->forward};
   }
   const std::array<PK_ENTITY_t, 2> vertices = PK_EDGE_ask_vertices(edge).value;
-  PkStretch stretch{.curve = PK_EDGE_ask_curve(edge).value, .ends = {PositionOf(vertices[0]).value, PositionOf(vertices[1]).value}, .forward = PK_EDGE_ask_oriented_curve(edge)->forward};
+  PkStretch stretch{.curve = PK_EDGE_ask_curve(edge).value,
+                    .ends = {PositionOf(vertices[0]).value, PositionOf(vertices[1]).value},
+                    .forward = PK_EDGE_ask_oriented_curve(edge)->forward};
   if (const PkResult<PK_INTERVAL_t> whole = PK_CURVE_ask_interval(stretch.curve)) stretch.interval = whole.value;
   return stretch;
 }

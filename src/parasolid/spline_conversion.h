@@ -21,8 +21,8 @@ inline Logical LogicalOf(bool value) { return value ? Logical::True : Logical::F
 // The kernel's B-curve at 1e-7 m, or at the first tolerance up to 0.1 m that it accepts.
 PkResult<PkMadeBcurve> MakePkBcurve(PK_ENTITY_t curve, PK_INTERVAL_t interval, bool exact);
 
-// The same for a curve that has no exact form. An interval that the kernel refuses is mended, or at last given up for the
-// whole curve.
+// The same for a curve that has no exact form. An interval that the kernel refuses is mended, or at last given up for
+// the whole curve.
 PkResult<PkMadeBcurve> ApproximatePkCurve(PK_ENTITY_t curve, std::optional<PK_INTERVAL_t> interval);
 
 Ref<st_b_spline_curve> SplineRecord(const PK_BCURVE_sf_t& form, PkCurveSpace space);

@@ -63,7 +63,8 @@ st_header HeaderOf(PK_ENTITY_t face, const PkPartLookups& part) {
     const int32_t colour = header.colour;
     header = StoredFaceHeader(face, part);
     header.colour = colour;
-    if (CurrentUgSession()->sectionType == UgSectionType::Construction || CurrentUgSession()->sectionInvisible) header.blanked = 1;
+    if (CurrentUgSession()->sectionType == UgSectionType::Construction || CurrentUgSession()->sectionInvisible)
+      header.blanked = 1;
   }
   if (header.id <= 0) header.id = OriginalFaceIdentifier(face).value_or(face);
   if (NamesFacesByIdentifier() && !ReadPkFaceName(face)) header.name = GeneratedFaceName(header.id);

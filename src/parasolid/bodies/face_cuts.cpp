@@ -16,7 +16,8 @@ namespace ostrel {
 
 PkResult<PkFaceSplit> SplitPkFaceAtParam(PK_ENTITY_t face, PK_PARAM_direction_t direction, double value) {
   PkResult<PkFaceSplit> split = PK_FACE_split_at_param(face, value, direction);
-  for (const PK_ENTITY_t piece : split->new_faces) PK_ENTITY_set_user_field(piece, -OriginalFaceIdentifier(face).value_or(0));
+  for (const PK_ENTITY_t piece : split->new_faces)
+    PK_ENTITY_set_user_field(piece, -OriginalFaceIdentifier(face).value_or(0));
   return split;
 }
 

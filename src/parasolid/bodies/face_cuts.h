@@ -20,7 +20,8 @@ inline void AppendTagStep(std::vector<PK_ENTITY_t>& list, const PkTags& tags) {
 std::vector<PK_ENTITY_t> CutPiecesAndFace(PK_ENTITY_t face, const PkTags& pieces, PK_PARAM_direction_t direction,
                                           double value);
 
-// Cuts in two each edge whose ends coincide. One that is a loop by itself is left, unless ALLOW_NO_MANIFOLD_SOLIDS is 2.
+// Cuts in two each edge whose ends coincide. One that is a loop by itself is left, unless ALLOW_NO_MANIFOLD_SOLIDS
+// is 2.
 void SplitClosedEdges(PK_ENTITY_t body);
 
 // Cuts a face that goes round an axis in halves, and appends a record for each piece that converts. Answers 0 when one
@@ -28,10 +29,12 @@ void SplitClosedEdges(PK_ENTITY_t body);
 int ConvertFaceInPieces(PK_ENTITY_t face, std::vector<Ref<st_curve_bounded_surface>>& records);
 
 // A cylinder, a cone, a sphere or a torus.
-inline bool IsRoundClass(PK_CLASS_t surface_class) { return surface_class >= PK_CLASS_cyl && surface_class <= PK_CLASS_torus; }
+inline bool IsRoundClass(PK_CLASS_t surface_class) {
+  return surface_class >= PK_CLASS_cyl && surface_class <= PK_CLASS_torus;
+}
 
-// The splitting names its parameters as shares of the sum of an interval's ends. They are shares of the interval when that
-// starts at 0, as that of a face without a seam does.
+// The splitting names its parameters as shares of the sum of an interval's ends. They are shares of the interval when
+// that starts at 0, as that of a face without a seam does.
 inline double ShareOfSum(PK_INTERVAL_t interval, double share) { return (interval.low + interval.high) * share; }
 
 }  // namespace ostrel

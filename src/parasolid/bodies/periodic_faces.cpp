@@ -22,7 +22,9 @@ using Faces = std::vector<PK_ENTITY_t>;
 constexpr Direction kU = PK_PARAM_direction_u_c;
 constexpr Direction kV = PK_PARAM_direction_v_c;
 
-bool IsFullTurn(PK_INTERVAL_t angles, double tolerance) { return std::abs(std::abs(angles.Length()) - kTwoPi) < tolerance; }
+bool IsFullTurn(PK_INTERVAL_t angles, double tolerance) {
+  return std::abs(std::abs(angles.Length()) - kTwoPi) < tolerance;
+}
 bool GaveFaces(const Split& split) { return !split->new_faces.empty(); }
 bool GaveEdges(const Split& split) { return !split->new_edges.empty(); }
 bool IsClosed(const PkSplineDirection& direction) { return direction.is_closed || direction.is_periodic; }
@@ -90,7 +92,8 @@ class FaceSplitter {
 
   PK_LOOP_type_t TypeOf(PK_ENTITY_t loop) const {
     constexpr double kAbsurd = 100000.0;
-    const double reach = std::max({std::abs(box_.u.low), std::abs(box_.u.high), std::abs(box_.v.low), std::abs(box_.v.high)});
+    const double reach =
+        std::max({std::abs(box_.u.low), std::abs(box_.u.high), std::abs(box_.v.low), std::abs(box_.v.high)});
     return loops_.size() == 1 && reach > kAbsurd ? PK_LOOP_type_error_c : PK_LOOP_ask_type(loop).value;
   }
 
@@ -138,7 +141,8 @@ class FaceSplitter {
     if (class_ != PK_CLASS_sphere) return;
     Faces pieces;
     const auto quarter = [](PK_ENTITY_t face, Direction direction, double whole, Faces& collected) {
-      for (int i = 0; i < 4; ++i) AppendTagStep(collected, SplitPkFaceAtParam(face, direction, whole * i / 4)->new_faces);
+      for (int i = 0; i < 4; ++i)
+        AppendTagStep(collected, SplitPkFaceAtParam(face, direction, whole * i / 4)->new_faces);
     };
     if (CurrentOptions().xmt.allow_no_manifold_solids == 2 && std::abs(box_.u.Length()) + 1e-8 > kPi) {
       quarter(face_, kU, kTwoPi, pieces);
@@ -152,7 +156,8 @@ class FaceSplitter {
   void SplitTorus() const {
     const bool at_low_end = static_cast<bool>(Trial(kU, box_.u.low));
     Split cut;
-    if (at_low_end || Trial(kU, At(kU, 0.5)) || Trial(kU, At(kU, 0.25))) cut = Cut(kU, at_low_end ? box_.u.low : At(kU, 0.5));
+    if (at_low_end || Trial(kU, At(kU, 0.5)) || Trial(kU, At(kU, 0.25)))
+      cut = Cut(kU, at_low_end ? box_.u.low : At(kU, 0.5));
     Faces pieces = FollowUp(cut, kU, At(kU, at_low_end ? 0.5 : 0.75));
     pieces.push_back(face_);
 
@@ -338,7 +343,9 @@ class DefaultSplitter : public FaceSplitter {
   bool TwinSpansSurface() const {
     const PK_UVBOX_t own = PK_SURF_ask_uvbox(PK_FACE_ask_surf(twin_).value).value;
     const PK_UVBOX_t box = PK_FACE_find_uvbox(twin_).value;
-    const auto same = [](PK_INTERVAL_t a, PK_INTERVAL_t b) { return std::abs(a.low - b.low) < 1e-4 && std::abs(a.high - b.high) < 1e-4; };
+    const auto same = [](PK_INTERVAL_t a, PK_INTERVAL_t b) {
+      return std::abs(a.low - b.low) < 1e-4 && std::abs(a.high - b.high) < 1e-4;
+    };
     return same(own.u, box.u) || same(own.v, box.v);
   }
 

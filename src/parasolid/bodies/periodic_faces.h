@@ -1,5 +1,5 @@
-// Records and toolkit faces want one outer loop, on a surface that does not close inside the face. These cut the faces of
-// a body that go round their surface. Where a cut might do harm it is first tried on a twin of the body.
+// Records and toolkit faces want one outer loop, on a surface that does not close inside the face. These cut the faces
+// of a body that go round their surface. Where a cut might do harm it is first tried on a twin of the body.
 #pragma once
 
 #include "kernel/pk/types.h"

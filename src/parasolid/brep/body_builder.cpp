@@ -40,7 +40,8 @@ BuiltBrepFace TryFace(PK_ENTITY_t face, BrepShellContext& context, const PkPartL
   }
 }
 
-Zel_SmartPtr<Zel_Shell> BuildBrepShell(PK_ENTITY_t shell, const Zel_SmartPtr<Zel_Body>& body, const PkPartLookups& part) {
+Zel_SmartPtr<Zel_Shell> BuildBrepShell(PK_ENTITY_t shell, const Zel_SmartPtr<Zel_Body>& body,
+                                       const PkPartLookups& part) {
   const std::vector<PK_ENTITY_t> faces = XmtConvertShell(shell);
   ForgetConvertedRecords();
   BrepShellContext context{body};

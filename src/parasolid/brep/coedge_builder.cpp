@@ -78,14 +78,16 @@ Zel_SmartPtr<Zel_Edge> BuildEdge(PK_ENTITY_t edge, const PkStretch& stretch, Bre
 Zel_SmartPtr<Zel_Curve> CurveOfSpcurves(const PkStretch& stretch) {
   const double first = PK_ENTITY_ask_class(stretch.curve).value == PK_CLASS_icurve ? 1e-8 : 1e-6;
   const PkTags spcurves = MakePkSpcurves(stretch.curve, stretch.interval.value_or(PK_INTERVAL_t()), CurrentPkSurface(),
-                                         std::array{first, 2 * first, 5 * first}).value;
+                                         std::array{first, 2 * first, 5 * first})
+                              .value;
   Zel_SmartPtr<Zel_Curve> curve;
   if (spcurves.size() == 1) {
     curve = BuildBrepNurbsCurve(PK_SPCURVE_ask(spcurves.front())->curve, std::nullopt, PkCurveSpace::Parameter).value;
   } else {
     std::vector<Spline> pieces;
     for (const PK_ENTITY_t spcurve : spcurves) {
-      if (Spline piece = SplineOf(PK_SPCURVE_ask(spcurve)->curve, std::nullopt, PkCurveSpace::Parameter)) pieces.push_back(std::move(piece));
+      if (Spline piece = SplineOf(PK_SPCURVE_ask(spcurve)->curve, std::nullopt, PkCurveSpace::Parameter))
+        pieces.push_back(std::move(piece));
     }
     curve = JoinParameterCurves(pieces);
   }
@@ -101,7 +103,8 @@ Zel_SmartPtr<Zel_Curve> BuildParameterCurve(const PkStretch& stretch, const Brep
     if (in_plane) return CurveOfSpline(in_plane);
   }
   const Zel_SmartPtr<Zel_Curve> curve = CurveOfSpcurves(stretch);
-  if (const NurbsPtr nurbs = NurbsPtr::DownCast(curve)) AdaptParameterCurve(*nurbs, UnderlyingPkClass(CurrentPkSurface()), face.box);
+  if (const NurbsPtr nurbs = NurbsPtr::DownCast(curve))
+    AdaptParameterCurve(*nurbs, UnderlyingPkClass(CurrentPkSurface()), face.box);
   return curve;
 }
 
@@ -140,7 +143,8 @@ Zel_SmartPtr<Zel_Vertex> BuildBrepVertex(PK_ENTITY_t vertex, const std::optional
   if (const auto known = shell.BrepVertexMap.find(vertex); known != shell.BrepVertexMap.end()) return known->second;
   const PkResult<Zel_Point3D> own = PositionOf(vertex);
   if (!own) return nullptr;
-  return shell.BrepVertexMap[vertex] = WithIdentity(BuildBrepPointVertex(position.value_or(own.value), shell.body), vertex);
+  return shell.BrepVertexMap[vertex] =
+             WithIdentity(BuildBrepPointVertex(position.value_or(own.value), shell.body), vertex);
 }
 
 Zel_SmartPtr<Zel_Coedge> BuildBrepCoedge(PK_ENTITY_t fin, BrepShellContext& shell, const BrepFaceContext& face) {
@@ -164,7 +168,9 @@ Zel_SmartPtr<Zel_Coedge> BuildBrepCoedge(PK_ENTITY_t fin, BrepShellContext& shel
 
 void ChainBezierPieces(const st_b_spline_curve& curve, std::span<Spline> pieces) {
   Zel_Point3D reached = curve.control_points_list.front();
-  const auto gap = [&](const Zel_Point3D& point) { return std::abs(point.x - reached.x) + std::abs(point.y - reached.y); };
+  const auto gap = [&](const Zel_Point3D& point) {
+    return std::abs(point.x - reached.x) + std::abs(point.y - reached.y);
+  };
   const auto least_gap = [&](const Spline& piece) {
     return std::min(gap(piece->control_points_list.front()), gap(piece->control_points_list.back()));
   };
@@ -177,7 +183,8 @@ void ChainBezierPieces(const st_b_spline_curve& curve, std::span<Spline> pieces)
 }
 
 Zel_SmartPtr<Zel_Curve> JoinParameterCurves(std::span<const Spline> pieces) {
-  if (std::ranges::any_of(pieces, [](const Spline& piece) { return piece->control_points_list.size() > kLargePiece; })) {
+  if (std::ranges::any_of(pieces,
+                          [](const Spline& piece) { return piece->control_points_list.size() > kLargePiece; })) {
     return JoinAsPolyline(pieces);
   }
   st_parametric_curve joined;
@@ -218,7 +225,8 @@ void AdaptParameterCurve(Zel_NurbsCurve& curve, PK_CLASS_t surface_class, const 
         point.y *= scale;
         break;
       case PK_CLASS_spun:
-        point.y = IsNear(box.v.high, kTwoPi) && point.y < box.v.low - kSeamWidth ? kTwoPi : OnSideOfFace(point.y, box.v);
+        point.y =
+            IsNear(box.v.high, kTwoPi) && point.y < box.v.low - kSeamWidth ? kTwoPi : OnSideOfFace(point.y, box.v);
         break;
       default:
         return;

@@ -24,8 +24,8 @@ struct BrepFaceContext {
   Ref<st_plane> FacePlaneRecord;
 };
 
-// Null when the edge has no curve, or a vertex no position. Under READ_TOPO 2 it gets a curve in parameter space, which runs
-// with the loop.
+// Null when the edge has no curve, or a vertex no position. Under READ_TOPO 2 it gets a curve in parameter space, which
+// runs with the loop.
 Zel_SmartPtr<Zel_Coedge> BuildBrepCoedge(PK_ENTITY_t fin, BrepShellContext& shell, const BrepFaceContext& face);
 
 // `position`, in metres, takes the place of the vertex's own. Null when that cannot be read.
@@ -35,7 +35,8 @@ Zel_SmartPtr<Zel_Vertex> BuildBrepVertex(PK_ENTITY_t vertex, const std::optional
 // A vertex that the kernel does not have: its identity is 0, and it is not shared.
 Zel_SmartPtr<Zel_Vertex> BuildBrepPointVertex(const Zel_Point3D& position, const Zel_SmartPtr<Zel_Body>& body);
 
-// Orders and turns the pieces so that each begins nearest to the end of the one before, and the first to the curve's start.
+// Orders and turns the pieces so that each begins nearest to the end of the one before, and the first to the curve's
+// start.
 void ChainBezierPieces(const st_b_spline_curve& curve, std::span<Ref<st_b_spline_curve>> pieces);
 
 // One curve in parameter space from several B-spline curves that follow each other. Null when there is none.

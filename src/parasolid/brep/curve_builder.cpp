@@ -73,7 +73,9 @@ BuiltCurve BuildBrepEllipse(PK_ENTITY_t ellipse) {
   st_ellipse record;
   if (const int answer = ConvertPkEllipse(ellipse, record); answer != PK_ERROR_no_errors) return {answer};
   const st_axis2_placement& frame = record.position;
-  return Built(Zel_Ellipse::Create(frame.location, frame.axis, frame.ref_direction, record.semi_axis_1, record.semi_axis_2), ellipse);
+  return Built(
+      Zel_Ellipse::Create(frame.location, frame.axis, frame.ref_direction, record.semi_axis_1, record.semi_axis_2),
+      ellipse);
 }
 
 BrepEdgeCurves BuildBrepEdgeCurves(PK_ENTITY_t edge) {

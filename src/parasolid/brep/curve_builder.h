@@ -1,5 +1,5 @@
-// Kernel curves as toolkit curves, in the model's unit. A result is null unless its code is 0. No interval means the whole
-// curve.
+// Kernel curves as toolkit curves, in the model's unit. A result is null unless its code is 0. No interval means the
+// whole curve.
 #pragma once
 
 #include <optional>
@@ -19,8 +19,8 @@ Zel_SmartPtr<T> WithIdentity(Zel_SmartPtr<T> entity, PK_ENTITY_t tag) {
   return entity;
 }
 
-// A NURBS curve over 0 to 1. Its identity is the B-curve that the kernel made for it, which stays in the session; 0 when
-// the curve is a B-curve that had to be taken whole. kPkNothingMade when the toolkit refuses the data.
+// A NURBS curve over 0 to 1. Its identity is the B-curve that the kernel made for it, which stays in the session; 0
+// when the curve is a B-curve that had to be taken whole. kPkNothingMade when the toolkit refuses the data.
 BuiltCurve BuildBrepNurbsCurve(PK_ENTITY_t curve, std::optional<PK_INTERVAL_t> interval,
                                PkCurveSpace space = PkCurveSpace::Model);
 

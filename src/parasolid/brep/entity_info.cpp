@@ -11,12 +11,15 @@
 namespace ostrel {
 namespace {
 
-Zel_String NumberedKey(const std::string& stem, std::size_t number) { return Zel_String(stem + std::to_string(number)); }
+Zel_String NumberedKey(const std::string& stem, std::size_t number) {
+  return Zel_String(stem + std::to_string(number));
+}
 
 Zel_SmartPtr<Zel_Curve> CurveOfRecord(const Ref<st_record>& record) {
   if (const st_curve_select* select = As<st_curve_select>(record)) return CreateCurveFromRecord(*select);
   const TypeCode type = TypeOf(record);
-  if (type != ZEL_TYPE_LINE && type != ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS && type != ZEL_TYPE_TRIMMED_CURVE) return nullptr;
+  if (type != ZEL_TYPE_LINE && type != ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS && type != ZEL_TYPE_TRIMMED_CURVE)
+    return nullptr;
   const Ref<st_curve_select> select = st_new_curve_select(record);
   st_copy_header(select->header, record->header);
   return CreateCurveFromRecord(*select);
@@ -25,7 +28,8 @@ Zel_SmartPtr<Zel_Curve> CurveOfRecord(const Ref<st_record>& record) {
 Zel_SmartPtr<Zel_Point> PointOfRecord(const Ref<st_record>& record) {
   const st_point* point = As<st_point>(record);
   if (point == nullptr) return nullptr;
-  return point->type() == ZEL_TYPE_CARTESIAN_POINT ? CreatePointFromRecord(*point) : CreatePointFromInfoPointRecord(*point);
+  return point->type() == ZEL_TYPE_CARTESIAN_POINT ? CreatePointFromRecord(*point)
+                                                   : CreatePointFromInfoPointRecord(*point);
 }
 
 }  // namespace
@@ -71,19 +75,22 @@ void ConvertRecordsToToolkitGeometry(std::span<const Ref<st_record>> records,
 
 void StoreUgProperties(const Zel_SmartPtr<Zel_Info>& info, std::int32_t owner_kind,
                        std::span<const Zel_SmartPtr<Zel_Property>> properties) {
-  const std::string label = owner_kind == kBodyPropertyOwner ? "|Body" : owner_kind == kFacePropertyOwner ? "|Face" : "";
+  const std::string label = owner_kind == kBodyPropertyOwner   ? "|Body"
+                            : owner_kind == kFacePropertyOwner ? "|Face"
+                                                               : "";
   for (std::size_t i = 0; i < properties.size(); ++i) {
     const Zel_Property& property = *properties[i];
     info->SetAttribute(NumberedKey("Zel_Title@", i), property.GetTitle());
     info->SetAttribute(NumberedKey("Zel_Value@", i), property.GetValue());
     info->SetAttribute(NumberedKey("Zel_Type@", i), property.GetType());
-    WriteReadReportLine(label + " Properties  " + property.GetTitle().c_str() + "  |  " + property.GetValue().c_str() + "  |  " +
-                        property.GetType().c_str());
+    WriteReadReportLine(label + " Properties  " + property.GetTitle().narrow() + "  |  " +
+                        property.GetValue().narrow() + "  |  " + property.GetType().narrow());
   }
 }
 
 void StoreUgReferenceSets(const Zel_SmartPtr<Zel_Info>& info, std::span<const std::string> names) {
-  for (std::size_t i = 0; info && i < names.size(); ++i) info->SetAttribute(NumberedKey("Zel_ReferenceSet@", i), Zel_String(names[i]));
+  for (std::size_t i = 0; info && i < names.size(); ++i)
+    info->SetAttribute(NumberedKey("Zel_ReferenceSet@", i), Zel_String(names[i]));
 }
 
 }  // namespace ostrel

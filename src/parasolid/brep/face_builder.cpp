@@ -99,7 +99,8 @@ void SetBrepFaceUvBox(Zel_Face& face) {
 
   const auto cone = Zel_SmartPtr<Zel_ConicalSurface>::DownCast(surface);
   ParameterBox box = StretchAndBoxCurves(face, cone ? 1 / std::cos(cone->GetSemiAngle()) : 1.0);
-  if (surface->IsA(Zel_Plane::kClassId)) box.u = box.v = {std::min(box.u.start, box.v.start), std::max(box.u.end, box.v.end)};
+  if (surface->IsA(Zel_Plane::kClassId))
+    box.u = box.v = {std::min(box.u.start, box.v.start), std::max(box.u.end, box.v.end)};
   if (BasisTypeOf(surface) == Zel_RevolutionSurface::kClassId) box.v = {0, 1};
   if (BasisTypeOf(surface) == Zel_ExtrusionSurface::kClassId) box.v.start = 0;
   face.SetUVBox(box);

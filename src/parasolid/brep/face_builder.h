@@ -21,8 +21,8 @@ BuiltBrepFace BuildBrepFaceGeometry(PK_ENTITY_t face, BrepShellContext& shell);
 Zel_SmartPtr<Zel_Loop> BuildBrepLoop(PK_ENTITY_t loop, bool orientation, BrepShellContext& shell,
                                      const BrepFaceContext& face);
 
-// The knots of a NURBS surface, else the box of the curves in parameter space. On a cone their v becomes the length along
-// the ruling first.
+// The knots of a NURBS surface, else the box of the curves in parameter space. On a cone their v becomes the length
+// along the ruling first.
 void SetBrepFaceUvBox(Zel_Face& face);
 
 struct PkFaceSurface {

@@ -48,7 +48,9 @@ PK_ENTITY_t Reseat(PK_ENTITY_t surface, PkRoundSurface& form, const PK_UVBOX_t& 
 
 // Away from the axis, towards the start of the profile or, when that is on the axis, towards its middle.
 Zel_Vector3D RadialDirection(const Zel_Curve& profile, const Zel_Point3D& origin, const Zel_Vector3D& axis) {
-  const auto away = [&](const Zel_Point3D& point) { return point - ProjectPointOnLine(point, origin, origin + axis * 100.0); };
+  const auto away = [&](const Zel_Point3D& point) {
+    return point - ProjectPointOnLine(point, origin, origin + axis * 100.0);
+  };
   Zel_Vector3D radial = away(profile.GetStartPoint());
   if (radial.Normalize()) return radial;
   return Normalized(away(profile.EvalPoint((profile.GetStartParameter() + profile.GetEndParameter()) / 2).value));
@@ -115,7 +117,8 @@ BuiltSurface BuildBrepCylinder(PK_ENTITY_t cylinder, PK_UVBOX_t& box) {
   const PK_ENTITY_t seated = Reseat(cylinder, form.value, box, PK_CYL_create);
   if (seated != cylinder) box.u = {0, box.u.Length()};
   const st_axis2_placement frame = PlacementOf(form->basis_set);
-  return Built(Zel_CylindricalSurface::Create(frame.location, frame.axis, frame.ref_direction, form->radius * KernelLengthScale()),
+  return Built(Zel_CylindricalSurface::Create(frame.location, frame.axis, frame.ref_direction,
+                                              form->radius * KernelLengthScale()),
                cylinder, seated);
 }
 
@@ -123,7 +126,8 @@ BuiltSurface BuildBrepCone(PK_ENTITY_t cone) {
   const PkResult<PkRoundSurface> form = PK_CONE_ask(cone);
   if (const int answer = Check(form); answer != PK_ERROR_no_errors) return {answer};
   const st_axis2_placement frame = PlacementOf(form->basis_set);
-  return Built(Zel_ConicalSurface::Create(frame.location, frame.axis, frame.ref_direction, form->radius * KernelLengthScale(), form->semi_angle),
+  return Built(Zel_ConicalSurface::Create(frame.location, frame.axis, frame.ref_direction,
+                                          form->radius * KernelLengthScale(), form->semi_angle),
                cone, cone);
 }
 
@@ -132,8 +136,8 @@ BuiltSurface BuildBrepSphere(PK_ENTITY_t sphere, const PK_UVBOX_t& box) {
   if (const int answer = Check(form); answer != PK_ERROR_no_errors) return {answer};
   const PK_ENTITY_t seated = Reseat(sphere, form.value, box, PK_SPHERE_create);
   const st_axis2_placement frame = PlacementOf(form->basis_set);
-  return Built(Zel_SphericalSurface::Create(frame.location, frame.axis, frame.ref_direction, form->radius * KernelLengthScale(),
-                                            frame.axis.Cross(frame.ref_direction)),
+  return Built(Zel_SphericalSurface::Create(frame.location, frame.axis, frame.ref_direction,
+                                            form->radius * KernelLengthScale(), frame.axis.Cross(frame.ref_direction)),
                sphere, seated);
 }
 
@@ -155,8 +159,9 @@ BuiltSurface BuildBrepOffsetSurface(PK_ENTITY_t offset, PK_UVBOX_t& box) {
   if (!form) return {form.error};
   const BrepSurfaces basis = BuildBrepSurface(form->underlying_surface, box);
   if (!basis.exact && !basis.nurbs) return {kPkSurfaceRefused};
-  return Built(Zel_OffsetSurface::Create(basis.exact ? basis.exact : basis.nurbs, form->offset_distance * KernelLengthScale()), offset,
-               PK_OFFSET_create({CurrentPkSurface(), form->offset_distance}).value);
+  return Built(
+      Zel_OffsetSurface::Create(basis.exact ? basis.exact : basis.nurbs, form->offset_distance * KernelLengthScale()),
+      offset, PK_OFFSET_create({CurrentPkSurface(), form->offset_distance}).value);
 }
 
 BuiltSurface BuildBrepSweptSurface(PK_ENTITY_t swept, const PK_UVBOX_t& box) {
@@ -181,7 +186,8 @@ BuiltSurface BuildBrepSpunSurface(PK_ENTITY_t spun, PK_UVBOX_t& box) {
   const PK_ENTITY_t copy = PK_SPUN_create({profile->GetInfo()->GetId(), form->location, form->axis}).value;
   const Zel_Point3D origin = form->location * KernelLengthScale();
   const Zel_Vector3D radial = RadialDirection(*profile, origin, form->axis);
-  return Built(Zel_RevolutionSurface::Create(profile, origin, form->axis, radial, form->axis.Cross(radial)), spun, copy);
+  return Built(Zel_RevolutionSurface::Create(profile, origin, form->axis, radial, form->axis.Cross(radial)), spun,
+               copy);
 }
 
 BrepSurfaces BuildBrepSurface(PK_ENTITY_t surface, PK_UVBOX_t& box) {

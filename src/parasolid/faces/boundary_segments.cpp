@@ -31,7 +31,8 @@ double Confined(double value, const ParameterRange& range) { return std::min(std
 
 void Prepare3dSegmentsInner(std::size_t count, st_segmented_curve& boundary) {
   boundary.segments.resize(count);
-  for (auto& segment : boundary.segments) segment = st_new_composite_curve_segment(st_new_curve_select(st_new_surface_curve()));
+  for (auto& segment : boundary.segments)
+    segment = st_new_composite_curve_segment(st_new_curve_select(st_new_surface_curve()));
 }
 
 void PreparePcurveSegmentsInner(std::size_t count, st_segmented_curve& boundary) {
@@ -45,7 +46,8 @@ void PreparePcurveSegmentsInner(std::size_t count, st_segmented_curve& boundary)
 
 void SetSegmentPcurve(std::size_t slot, st_curve_bounded_surface& face, std::size_t segment,
                       const st_curve_select& select) {
-  st_surface_curve& on_surface = *HeldAs<st_surface_curve>(face.boundaries.at(slot)->Loop().segments.at(segment)->parent_curve);
+  st_surface_curve& on_surface =
+      *HeldAs<st_surface_curve>(face.boundaries.at(slot)->Loop().segments.at(segment)->parent_curve);
   on_surface.curve_3d.reset();
   if (std::ranges::find(kPcurveKinds, select.kind()) == kPcurveKinds.end()) return;
   on_surface.associated_geometry = {MakePcurve(st_new_curve_select(select.entity))};
@@ -80,13 +82,15 @@ void NormalizeBoundedSurfaceRange(st_curve_bounded_surface& face) {
   const auto widened = [](const ParameterRange& range) { return range.Length() < 0.01 ? ParameterRange{0, 1} : range; };
   ParameterBox box{widened(old_box->u), widened(old_box->v)};
   // The curves follow only a basis that takes the new range.
-  if (box != *old_box && !(FindBsplineBasis(face) && st_reparameterize_surface(face.basis_surface, old_box, box))) box = *old_box;
+  if (box != *old_box && !(FindBsplineBasis(face) && st_reparameterize_surface(face.basis_surface, old_box, box)))
+    box = *old_box;
 
   for (const Ref<st_curve_select>& curve : ParameterSpaceCurves(face)) {
     if (box != *old_box) st_map_curve_to_window(curve, *old_box, box);
     st_b_spline_curve* spline = curve->Get<st_b_spline_curve>();
     if (spline == nullptr || spline->control_points_list.size() > 2) continue;
-    for (Zel_Point3D& point : spline->control_points_list) point = {Confined(point.x, box.u), Confined(point.y, box.v), point.z};
+    for (Zel_Point3D& point : spline->control_points_list)
+      point = {Confined(point.x, box.u), Confined(point.y, box.v), point.z};
   }
 }
 
@@ -107,7 +111,8 @@ bool CheckBoundaryPcurveRanges(const st_curve_bounded_surface& face) {
 
 void ReplaceLinesByBsplines(st_composite_curve& chain) {
   for (const auto& segment : chain.segments) {
-    if (const st_line* line = HeldAs<st_line>(segment->parent_curve)) segment->parent_curve->entity = st_line_to_bspline(*line);
+    if (const st_line* line = HeldAs<st_line>(segment->parent_curve))
+      segment->parent_curve->entity = st_line_to_bspline(*line);
   }
 }
 

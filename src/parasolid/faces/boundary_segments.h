@@ -9,7 +9,8 @@ namespace ostrel {
 
 // Replaces the boundary in a slot, the outer one in slot 0, by a copy of a chain of curves in parameter space. A chain
 // that is open by more than the tolerance is turned to have the face on its left, and its gaps are bridged.
-void RebuildBoundary(std::size_t slot, st_curve_bounded_surface& face, const st_composite_curve& chain, double tolerance);
+void RebuildBoundary(std::size_t slot, st_curve_bounded_surface& face, const st_composite_curve& chain,
+                     double tolerance);
 
 // These give a boundary that many new segments, whose curves are still to be set.
 void PreparePcurveSegmentsInner(std::size_t count, st_segmented_curve& boundary);
@@ -22,7 +23,8 @@ inline void Prepare3dSegmentsOuter(std::size_t count, st_outer_boundary_curve& b
 }
 
 // Makes the select's curve that of a prepared segment's pcurve, unless it is of a kind that a pcurve cannot hold.
-void SetSegmentPcurve(std::size_t slot, st_curve_bounded_surface& face, std::size_t segment, const st_curve_select& select);
+void SetSegmentPcurve(std::size_t slot, st_curve_bounded_surface& face, std::size_t segment,
+                      const st_curve_select& select);
 inline void SetOuterSegmentPcurve(st_curve_bounded_surface& face, std::size_t segment, const st_curve_select& select) {
   SetSegmentPcurve(0, face, segment, select);
 }

@@ -63,7 +63,8 @@ int SettleBoundaryMode() {
 }
 
 bool HasPositiveU(PK_ENTITY_t loop) {
-  return std::ranges::any_of(PK_LOOP_ask_fins(loop).value, [](PK_ENTITY_t fin) { return PK_FIN_find_uvbox(fin)->u.high > 0; });
+  return std::ranges::any_of(PK_LOOP_ask_fins(loop).value,
+                             [](PK_ENTITY_t fin) { return PK_FIN_find_uvbox(fin)->u.high > 0; });
 }
 
 // The face's loops, the outer one first. Empty when none can be that.
@@ -116,12 +117,14 @@ bool AddBoundaries(const std::vector<PK_ENTITY_t>& loops, st_curve_bounded_surfa
 
 void RebuildBoundaries(st_curve_bounded_surface& record, double tolerance, std::size_t first_slot = 0) {
   for (std::size_t slot = first_slot; slot < record.boundaries.size(); ++slot) {
-    if (const auto chain = BoundaryInParameterSpace(*record.boundaries[slot])) RebuildBoundary(slot, record, *chain, tolerance);
+    if (const auto chain = BoundaryInParameterSpace(*record.boundaries[slot]))
+      RebuildBoundary(slot, record, *chain, tolerance);
   }
 }
 
 // Sets the basis, and gives the range of the B-spline form when the basis is not that form.
-PkResult<std::optional<ParameterBox>> MakeBasis(PK_ENTITY_t face, PK_ENTITY_t output, st_curve_bounded_surface& record) {
+PkResult<std::optional<ParameterBox>> MakeBasis(PK_ENTITY_t face, PK_ENTITY_t output,
+                                                st_curve_bounded_surface& record) {
   Ref<st_surface_select> form = st_new_surface_select();
   const int answer = ConvertPkSurfaceToBsplineRecord(output, *form, PK_SURF_ask_uvbox(output).value);
   if (answer != PK_ERROR_no_errors) return {answer};
@@ -132,7 +135,8 @@ PkResult<std::optional<ParameterBox>> MakeBasis(PK_ENTITY_t face, PK_ENTITY_t ou
   st_surface_select unused;
   Ref<st_surface_select> analytic = st_new_surface_select();
   ReleaseCurrentPkSurface();
-  ConvertPkSurfaceToBoundedRecords(PK_FACE_ask_surf(face).value, *form, unused, *analytic, PK_FACE_find_uvbox(face).value);
+  ConvertPkSurfaceToBoundedRecords(PK_FACE_ask_surf(face).value, *form, unused, *analytic,
+                                   PK_FACE_find_uvbox(face).value);
   if (!analytic->entity) return {};
   record.basis_surface = analytic;
   return {PK_ERROR_no_errors, st_surface_parameter_range(form)};
@@ -156,7 +160,8 @@ int BoundByPcurves(PK_ENTITY_t face, const FaceUvCurves& output, st_curve_bounde
 
   const std::optional<ParameterBox> basis_range = st_surface_parameter_range(record.basis_surface);
   if (is_analytic && basis_range) {
-    for (const auto& curve : ParameterSpaceCurves(record)) st_map_curve_to_window(curve, *form_range.value, *basis_range);
+    for (const auto& curve : ParameterSpaceCurves(record))
+      st_map_curve_to_window(curve, *form_range.value, *basis_range);
   } else if (!record.boundaries.empty() && PK_FACE_find_uvbox(face).error == PK_ERROR_system_error) {
     Ref<st_surface_select> tight = st_new_surface_select();
     ReleaseCurrentPkSurface();
@@ -358,7 +363,8 @@ int ConvertPkFaceBySpcurves(PK_ENTITY_t face, st_curve_bounded_surface& record, 
   const ParameterBox hull = st_uv_box_of_boundaries(record);
   const PK_UVBOX_t whole = PK_SURF_ask_uvbox(made->bsurf).value;
   const Ref<st_surface_select> form = st_new_surface_select();
-  const int answer = ConvertPkSurfaceToBsplineRecord(made->bsurf, *form, IsNarrow(UvBoxOf(hull), kPointTolerance) ? whole : ClippedBox(UvBoxOf(hull), whole));
+  const int answer = ConvertPkSurfaceToBsplineRecord(
+      made->bsurf, *form, IsNarrow(UvBoxOf(hull), kPointTolerance) ? whole : ClippedBox(UvBoxOf(hull), whole));
   if (answer != PK_ERROR_no_errors) return answer;
   RegisterKernelEntity(made->bsurf, form->entity);
   const auto* trimmed = form->Get<st_rectangular_trimmed_surface>();

@@ -1,6 +1,6 @@
-// A kernel face as a curve-bounded surface, whose first boundary is the outer one and whose header's `use` is 1 when the
-// face runs with the surface. There are three converters, each for what the one before it cannot do. They answer 0, the
-// kernel's code, kPkNothingMade or one of the codes below.
+// A kernel face as a curve-bounded surface, whose first boundary is the outer one and whose header's `use` is 1 when
+// the face runs with the surface. There are three converters, each for what the one before it cannot do. They answer 0,
+// the kernel's code, kPkNothingMade or one of the codes below.
 #pragma once
 
 #include "kernel/pk/types.h"
@@ -25,7 +25,8 @@ int ConvertPkFaceToTrimmedSurface(PK_ENTITY_t face, st_curve_bounded_surface& re
 // From the curves of the edges, taken into the plane.
 int ConvertPkPlanarFaceByEdges(PK_ENTITY_t face, st_curve_bounded_surface& record);
 
-// From the SP-curves of the edges on a B-surface over the face's box. That is made within 1e-8 m, or 1e-5 m when relaxed.
+// From the SP-curves of the edges on a B-surface over the face's box. That is made within 1e-8 m, or 1e-5 m when
+// relaxed.
 int ConvertPkFaceBySpcurves(PK_ENTITY_t face, st_curve_bounded_surface& record, bool relaxed = false);
 
 // Whether the output is of a kind that kernels get wrong: one loop with three intersection edges, on a B-surface with

@@ -57,7 +57,8 @@ int CountFaceBoundaryLoops(PK_ENTITY_t face) {
 }
 
 int CountLoopIcurveEdges(PK_ENTITY_t loop) {
-  return Count(PK_LOOP_ask_edges(loop).value, [](PK_ENTITY_t edge) { return CurveClassOfEdge(edge) == PK_CLASS_icurve; });
+  return Count(PK_LOOP_ask_edges(loop).value,
+               [](PK_ENTITY_t edge) { return CurveClassOfEdge(edge) == PK_CLASS_icurve; });
 }
 
 bool FaceHasEdgeCurveClass(PK_ENTITY_t face, PK_CLASS_t curve_class) {

@@ -9,7 +9,9 @@ namespace ostrel {
 bool IsBoundaryLoopType(PK_LOOP_type_t type);
 // The same without the vertex loop.
 inline bool IsOuterLoopType(PK_LOOP_type_t type) { return type != PK_LOOP_type_vertex_c && IsBoundaryLoopType(type); }
-inline bool IsKnownLoopType(PK_LOOP_type_t type) { return type >= PK_LOOP_type_vertex_c && type <= PK_LOOP_type_error_c; }
+inline bool IsKnownLoopType(PK_LOOP_type_t type) {
+  return type >= PK_LOOP_type_vertex_c && type <= PK_LOOP_type_error_c;
+}
 
 PK_CLASS_t SurfaceClassOfFace(PK_ENTITY_t face);
 PK_CLASS_t CurveClassOfEdge(PK_ENTITY_t edge);

@@ -70,7 +70,8 @@ int ConvertPkFaceToAdvancedFace(PK_ENTITY_t face, st_face& record) {
   bspline->header.layer = CurrentFaceLayer();
 
   const PkTags loops = PK_FACE_ask_loops(face).value;
-  InitFaceTopologyRecord(record, oriented->orientation, oriented->orientation, bspline, std::move(analytic), loops.size());
+  InitFaceTopologyRecord(record, oriented->orientation, oriented->orientation, bspline, std::move(analytic),
+                         loops.size());
   std::size_t count = 0;
   for (const PK_ENTITY_t loop : loops) {
     if (ConvertPkLoopToBound(loop, *GetFaceBound(record, count), bspline)) ++count;

@@ -7,12 +7,12 @@
 
 namespace ostrel {
 
-// The advanced face is made under READ_TOPO, and where there is no bounded surface. A record that is left without either
-// is reported. Answers 0 when it got its attributes, else the kernel's code.
+// The advanced face is made under READ_TOPO, and where there is no bounded surface. A record that is left without
+// either is reported. Answers 0 when it got its attributes, else the kernel's code.
 int ConvertPkFaceToFaceRecord(PK_ENTITY_t face, const Ref<st_face>& record, const PkPartLookups& part = {});
 
-// The record stays empty for a face without a surface, a box or a boundary; only a failed enquiry or a box without width
-// (PK_ERROR_system_error) shows in the answer.
+// The record stays empty for a face without a surface, a box or a boundary; only a failed enquiry or a box without
+// width (PK_ERROR_system_error) shows in the answer.
 int ConvertPkFaceToAdvancedFace(PK_ENTITY_t face, st_face& record);
 
 }  // namespace ostrel

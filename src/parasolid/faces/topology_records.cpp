@@ -80,7 +80,8 @@ bool InitFaceTopologyRecord(st_face& record, bool face_sense, bool surface_sense
     surface = st_new_surface_select(std::move(both));
   }
   advanced->face_geometry = std::move(surface);
-  for (std::size_t i = 0; i < bound_count; ++i) advanced->bounds.push_back(i == 0 ? st_new_face_outer_bound() : st_new_face_bound());
+  for (std::size_t i = 0; i < bound_count; ++i)
+    advanced->bounds.push_back(i == 0 ? st_new_face_outer_bound() : st_new_face_bound());
 
   Ref<st_oriented_face> oriented = MakeRecord<st_oriented_face>();
   oriented->orientation = face_sense != turned;
@@ -92,7 +93,8 @@ bool InitFaceTopologyRecord(st_face& record, bool face_sense, bool surface_sense
 
 st_face_surface* AdvancedFaceOf(const st_face& record) {
   const st_oriented_face* oriented = As<st_oriented_face>(record.specific);
-  return As<st_face_surface>(oriented != nullptr && oriented->face_element ? oriented->face_element->specific : record.specific);
+  return As<st_face_surface>(oriented != nullptr && oriented->face_element ? oriented->face_element->specific
+                                                                           : record.specific);
 }
 
 st_face_bound* GetFaceBound(const st_face& record, std::size_t index) {

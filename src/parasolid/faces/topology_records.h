@@ -1,5 +1,5 @@
-// The loops, fins, edges and vertices of a kernel face as topology records. Under READ_TOPO edges and vertices are shared
-// through the session's registry, and under READ_TOPO 2 each use of an edge adds a pcurve to it.
+// The loops, fins, edges and vertices of a kernel face as topology records. Under READ_TOPO edges and vertices are
+// shared through the session's registry, and under READ_TOPO 2 each use of an edge adds a pcurve to it.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +18,8 @@ bool InitFaceTopologyRecord(st_face& record, bool face_sense, bool surface_sense
 st_face_surface* AdvancedFaceOf(const st_face& record);
 st_face_bound* GetFaceBound(const st_face& record, std::size_t index);
 
-// The pcurves name `surface`, and are computed on the current kernel surface. A fin whose edge has no curve is left out.
-// False for a loop whose type the kernel does not tell.
+// The pcurves name `surface`, and are computed on the current kernel surface. A fin whose edge has no curve is left
+// out. False for a loop whose type the kernel does not tell.
 bool ConvertPkLoopToBound(PK_ENTITY_t loop, st_face_bound& bound, const Ref<st_surface_select>& surface);
 
 // Gives the bound an edge loop of that many empty oriented edges.
@@ -31,8 +31,8 @@ void ConvertPkFinToOrientedEdge(PK_ENTITY_t fin, st_oriented_edge& record, const
 // Gives it an edge curve over a surface curve, whose curve in space has room for two forms.
 void InitOrientedEdgeCurve(st_oriented_edge& record);
 
-// Either form may be null. False when neither holds a curve, which empties the edge's geometry, and for an edge curve that
-// `InitOrientedEdgeCurve` did not make.
+// Either form may be null. False when neither holds a curve, which empties the edge's geometry, and for an edge curve
+// that `InitOrientedEdgeCurve` did not make.
 bool SetEdgeCurveGeometry(st_edge_curve& edge, Ref<st_curve_select> bspline, Ref<st_curve_select> exact,
                           Ref<st_vertex> start, Ref<st_vertex> end, bool same_sense);
 

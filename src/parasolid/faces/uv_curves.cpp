@@ -26,7 +26,8 @@ constexpr double kSmallRadius = 0.002;
 
 bool IsInUgSheetSection() {
   const UgSession* session = CurrentUgSession();
-  return session != nullptr && session->InputFormat == SourceFormat::UgPart && session->sectionType == UgSectionType::Sheet;
+  return session != nullptr && session->InputFormat == SourceFormat::UgPart &&
+         session->sectionType == UgSectionType::Sheet;
 }
 
 Options WithTolerances(Options options, double surface, double curve) {
@@ -122,9 +123,10 @@ Output OutputOrdinary(PK_ENTITY_t face, PK_ENTITY_t surface, PK_CLASS_t surface_
     }
   }
 
-  const bool done = attempts.succeeded() || (surface_class != PK_CLASS_offset && attempts.Try(finest)) ||
-                    (attempts.Try(WithTolerances(finest, 1e-7, 1e-7)) && attempts.Try(WithTolerances(finest, 1e-6, 1e-6))) ||
-                    attempts.Try(loose);
+  const bool done =
+      attempts.succeeded() || (surface_class != PK_CLASS_offset && attempts.Try(finest)) ||
+      (attempts.Try(WithTolerances(finest, 1e-7, 1e-7)) && attempts.Try(WithTolerances(finest, 1e-6, 1e-6))) ||
+      attempts.Try(loose);
   if (!done && (attempts.error() == PK_ERROR_cant_make_bspline || attempts.error() == PK_ERROR_cant_make_trimmed_sf)) {
     RetrySimplified(attempts, loose);
   }
@@ -142,7 +144,9 @@ PkResult<PkTrimmedSurface> ComputeUvCurvesSmallSurface(PK_ENTITY_t face, bool se
   if (second_try) options = WithTolerances(options, 1e-4, 1e-4);
 
   Attempts attempts(face);
-  const auto ends = [&](const Options& tried) { return attempts.Try(tried) || attempts.error() == PK_ERROR_system_error; };
+  const auto ends = [&](const Options& tried) {
+    return attempts.Try(tried) || attempts.error() == PK_ERROR_system_error;
+  };
   const auto ends_simplified = [&](Options tried, PK_FACE_trim_surf_t form) {
     tried.simplified = true;
     tried.surface_form = form;

@@ -56,8 +56,8 @@ void RevolveArc(const st_axis2_placement& position, double distance, double radi
   circle->position = {position.location + position.ref_direction * distance, position.ref_direction,
                       position.ref_direction.Cross(position.axis)};
   circle->radius = radius;
-  Ref<st_trimmed_curve> arc =
-      st_new_trimmed_curve(st_new_curve_select(circle), st_trim::AtParameter(box.v.low), st_trim::AtParameter(box.v.high));
+  Ref<st_trimmed_curve> arc = st_new_trimmed_curve(st_new_curve_select(circle), st_trim::AtParameter(box.v.low),
+                                                   st_trim::AtParameter(box.v.high));
   arc->sense_agreement = box.v.high > box.v.low;
   Revolve(st_new_curve_select(arc), {position.location, position.axis}, {{0, 0}, {box.u.low, box.u.high}}, record);
 }
@@ -96,7 +96,8 @@ Ref<st_rectangular_trimmed_surface> MakeTrimmedSurface(Ref<st_record> basis, con
 
 st_b_spline_surface* SplineWithin(const st_surface_select& select) {
   const auto* trimmed = select.Get<st_rectangular_trimmed_surface>();
-  return trimmed != nullptr ? HeldAs<st_b_spline_surface>(trimmed->basis_surface) : As<st_b_spline_surface>(select.entity);
+  return trimmed != nullptr ? HeldAs<st_b_spline_surface>(trimmed->basis_surface)
+                            : As<st_b_spline_surface>(select.entity);
 }
 
 int ConvertPkPlane(PK_ENTITY_t plane, st_plane& record) {
@@ -109,7 +110,8 @@ int ConvertPkPlane(PK_ENTITY_t plane, st_plane& record) {
 
 int ConvertPkCylinder(PK_ENTITY_t cylinder, st_cylindrical_surface& record) {
   const PkResult<PkRoundSurface> form = PK_CYL_ask(cylinder);
-  return ReachesBeyond(form->basis_set.location, kFarthestAxis) ? kPkSurfaceRefused : Place(form, record, record.radius);
+  return ReachesBeyond(form->basis_set.location, kFarthestAxis) ? kPkSurfaceRefused
+                                                                : Place(form, record, record.radius);
 }
 
 int ConvertPkCone(PK_ENTITY_t cone, st_conical_surface& record) {
@@ -155,7 +157,8 @@ int ConvertPkPlaneBounded(PK_ENTITY_t plane, const st_surface_select& form, st_p
   if (const int answer = ConvertPkPlane(plane, record); answer != PK_ERROR_no_errors) return answer;
   const auto& net = spline->control_points_list;
   record.position.location = net.front().front();
-  record.extents = {Distance(net.front().front(), net.back().front()), Distance(net.front().front(), net.front().back())};
+  record.extents = {Distance(net.front().front(), net.back().front()),
+                    Distance(net.front().front(), net.front().back())};
   return PK_ERROR_no_errors;
 }
 
@@ -194,7 +197,8 @@ int ConvertPkSpunAsRevolution(PK_ENTITY_t spun, st_rectangular_trimmed_surface& 
   if (!form) return form.error;
   // The trims are the profile's own parameters, which its B-spline form keeps.
   Ref<st_curve_select> profile = st_new_curve_select();
-  if (const int answer = ConvertPkCurveToBspline(form->curve, *profile, box.u); answer != PK_ERROR_no_errors) return answer;
+  if (const int answer = ConvertPkCurveToBspline(form->curve, *profile, box.u); answer != PK_ERROR_no_errors)
+    return answer;
   Revolve(std::move(profile), AxisOf(form.value), ParameterBoxOf(box), record);
   return PK_ERROR_no_errors;
 }

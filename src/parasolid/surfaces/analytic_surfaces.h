@@ -1,5 +1,5 @@
-// Kernel surfaces as the records of their own class, in the model's unit. Each converter answers 0, the kernel's code or
-// kPkSurfaceRefused.
+// Kernel surfaces as the records of their own class, in the model's unit. Each converter answers 0, the kernel's code
+// or kPkSurfaceRefused.
 #pragma once
 
 #include "kernel/pk/types.h"

@@ -30,7 +30,8 @@ PK_INTERVAL_t Clipped(PK_INTERVAL_t interval, PK_INTERVAL_t limits) {
 
 PkSplineDirection DirectionOf(int degree, std::size_t count, const std::vector<double>& knots,
                               const std::vector<int32_t>& multiplicities) {
-  return {degree, static_cast<int>(count), {knots.begin(), knots.end()}, {multiplicities.begin(), multiplicities.end()}};
+  return {
+      degree, static_cast<int>(count), {knots.begin(), knots.end()}, {multiplicities.begin(), multiplicities.end()}};
 }
 
 // The entity model runs u along the profile and v round the axis; the kernel does the opposite.
@@ -39,7 +40,9 @@ PK_ENTITY_t Remake(st_record& surface, const ParameterBox& box) {
   return spline && st_transpose_bspline_surface(*spline) ? CreatePkBsurfFromRecord(*spline).value : PK_ENTITY_null;
 }
 
-ParameterBox AnglesAndHeights(const PK_UVBOX_t& box) { return ParameterBoxOf({box.u, Scaled(box.v, KernelLengthScale())}); }
+ParameterBox AnglesAndHeights(const PK_UVBOX_t& box) {
+  return ParameterBoxOf({box.u, Scaled(box.v, KernelLengthScale())});
+}
 
 int FillFromBsurf(PK_ENTITY_t bsurf, const PK_UVBOX_t& box, st_surface_select& select) {
   const PkResult<PK_BSURF_sf_t> form = PK_BSURF_ask(bsurf);
@@ -194,7 +197,8 @@ PkResult<PK_ENTITY_t> CreatePkBsurfFromRecord(const st_b_spline_surface& record)
 
 PK_ENTITY_t RemakePkCylinderAsBsurf(PK_ENTITY_t cylinder, const PK_UVBOX_t& box) {
   st_cylindrical_surface record;
-  return ConvertPkCylinder(cylinder, record) == PK_ERROR_no_errors ? Remake(record, AnglesAndHeights(box)) : PK_ENTITY_null;
+  return ConvertPkCylinder(cylinder, record) == PK_ERROR_no_errors ? Remake(record, AnglesAndHeights(box))
+                                                                   : PK_ENTITY_null;
 }
 
 PK_ENTITY_t RemakePkConeAsBsurf(PK_ENTITY_t cone, const PK_UVBOX_t& box) {

@@ -30,11 +30,11 @@ class PkBsurfAttempts {
   const PK_UVBOX_t& box() const { return box_; }
 
   bool Try(double tolerance, bool polynomial = false);
-  // Over the box cut to the surface's own, and then over that. A cylinder's own box is shrunk to a size that a model can
-  // have, with a report line, and so is a plane's on request.
+  // Over the box cut to the surface's own, and then over that. A cylinder's own box is shrunk to a size that a model
+  // can have, with a report line, and so is a plane's on request.
   bool TryWithinSurface(double tolerance, bool shrink_plane);
-  // Ten attempts, before each of which the tolerance grows. One that fails for its box, or on request for any reason, is
-  // repeated over the surface's own box.
+  // Ten attempts, before each of which the tolerance grows. One that fails for its box, or on request for any reason,
+  // is repeated over the surface's own box.
   bool TryLoosening(double& tolerance, double step, bool own_box_after_any_failure);
 
   // All of these, as the kernel's answers call for them, starting at the finest tolerance that suits the surface.

@@ -38,7 +38,8 @@ std::int32_t MakeUnbounded(PK_ENTITY_t surface, PK_CLASS_t surface_class, const 
       Fill<st_plane>(select, [&](auto& record) { return ConvertPkPlane(surface, record); });
       return kPlaneForm;
     case PK_CLASS_cyl:
-      if (!Fill<st_cylindrical_surface>(select, [&](auto& record) { return ConvertPkCylinder(surface, record); })) break;
+      if (!Fill<st_cylindrical_surface>(select, [&](auto& record) { return ConvertPkCylinder(surface, record); }))
+        break;
       return kCylinderForm;
     case PK_CLASS_cone:
       if (!Fill<st_conical_surface>(select, [&](auto& record) { return ConvertPkCone(surface, record); })) break;
@@ -56,7 +57,8 @@ std::int32_t MakeUnbounded(PK_ENTITY_t surface, PK_CLASS_t surface_class, const 
       Fill<st_offset_surface>(select, [&](auto& record) { return ConvertPkOffsetSurface(surface, record); });
       break;
     case PK_CLASS_swept:
-      Fill<st_surface_of_linear_extrusion>(select, [&](auto& record) { return ConvertPkSweptSurface(surface, record, box); });
+      Fill<st_surface_of_linear_extrusion>(select,
+                                           [&](auto& record) { return ConvertPkSweptSurface(surface, record, box); });
       return kSweptForm;
     case PK_CLASS_spun:
       Fill<st_surface_of_revolution>(select, [&](auto& record) { return ConvertPkSpun(surface, record, box); });
@@ -141,8 +143,9 @@ int ConvertPkOffsetSurface(PK_ENTITY_t offset, st_offset_surface& record) {
   Ref<st_super_surface> basis = MakeRecord<st_super_surface>();
   basis->exact_surface = st_new_surface_select();
   basis->b_spline_surface = st_new_surface_select();
-  const int answer = ConvertPkSurfaceToRecords(form->underlying_surface, *basis->b_spline_surface, *basis->exact_surface,
-                                               PK_SURF_ask_uvbox(form->underlying_surface).value);
+  const int answer =
+      ConvertPkSurfaceToRecords(form->underlying_surface, *basis->b_spline_surface, *basis->exact_surface,
+                                PK_SURF_ask_uvbox(form->underlying_surface).value);
   if (answer != PK_ERROR_no_errors) return answer;
   record.basis_surface = st_new_surface_select(std::move(basis));
   record.distance = form->offset_distance * KernelLengthScale();

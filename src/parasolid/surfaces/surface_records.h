@@ -7,8 +7,8 @@
 namespace ostrel {
 
 // The analytic select stays empty for a class that has no record, and under ANY_SURFACE_TO_NURBS. Under READ_TOPO a
-// plane's B-spline form is three times as wide as the box. Answers 0 when the analytic form was made, else the answer of
-// the B-spline conversion.
+// plane's B-spline form is three times as wide as the box. Answers 0 when the analytic form was made, else the answer
+// of the B-spline conversion.
 int ConvertPkSurfaceToRecords(PK_ENTITY_t surface, st_surface_select& bspline, st_surface_select& analytic,
                               PK_UVBOX_t box);
 
