@@ -2,13 +2,30 @@
 #include "toolkit/surfaces/derived_surfaces.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "toolkit/bridges/kit.h"
 #include "toolkit/stream_arrays.h"
 #include "toolkit/stream_references.h"
 
 namespace ostrel {
+namespace {
+
+// Each span of the basis is cut in four, since the normal varies faster than the point does.
+InterpolationPlan PlanOffset(const KnotVector& basis_knots) {
+  const std::vector<double>& knots = basis_knots.Distinct().values;
+  std::vector<double> breakpoints;
+  for (std::size_t i = 1; i < knots.size(); ++i) {
+    for (const double fraction : {0.0, 0.25, 0.5, 0.75})
+      breakpoints.push_back(std::lerp(knots[i - 1], knots[i], fraction));
+  }
+  breakpoints.push_back(knots.back());
+  return PlanThroughBreakpoints(breakpoints, kInterpolationDegree);
+}
+
+}  // namespace
 
 Zel_DerivedSurface::Zel_DerivedSurface(const Zel_SmartPtr<Zel_Surface>& basis) : basis_(basis) {
   Zel_DerivedSurface::SetDomain(basis->GetDomain());
@@ -54,18 +71,12 @@ Zel_Result<Zel_Point3D> Zel_OffsetSurface::EvalPoint(double u, double v) const {
   return {point.value + distance_ * Normalized(normal.value)};
 }
 
-// The spans are those that the basis's form has inside the box, each cut in two: the normal varies faster than the
-// point.
 Zel_SmartPtr<Zel_NurbsSurface> Zel_OffsetSurface::BuildNurbsSurface(const ParameterBox& box) const {
-  constexpr int kSubdivisions = 2;
   ParameterBox covered = box;
   const Zel_SmartPtr<Zel_NurbsSurface> part = RestrictNurbsSurfaceToBox(basis_->GetNurbsSurface(), covered);
   if (!part) return nullptr;
-  const auto plan_for = [&](const KnotVector& knots) {
-    return st_sweep_profile_setup(knots.Degree(), knots.Distinct().values, kSubdivisions);
-  };
-  const InterpolationPlan u_plan = plan_for(part->GetUKnots());
-  const InterpolationPlan v_plan = plan_for(part->GetVKnots());
+  const InterpolationPlan u_plan = PlanOffset(part->GetUKnots());
+  const InterpolationPlan v_plan = PlanOffset(part->GetVKnots());
 
   PointGrid samples;
   for (const double u : u_plan.parameters) {
