@@ -34,10 +34,12 @@ PkSplineDirection DirectionOf(int degree, std::size_t count, const std::vector<d
       degree, static_cast<int>(count), {knots.begin(), knots.end()}, {multiplicities.begin(), multiplicities.end()}};
 }
 
-// The entity model runs u along the profile and v round the axis; the kernel does the opposite.
+// The entity model runs a cone's u along its ruling; the kernel has the angle first.
 PK_ENTITY_t Remake(st_record& surface, const ParameterBox& box) {
   const Ref<st_b_spline_surface> spline = st_surface_to_bspline_in_box(surface, box);
-  return spline && st_transpose_bspline_surface(*spline) ? CreatePkBsurfFromRecord(*spline).value : PK_ENTITY_null;
+  if (!spline) return PK_ENTITY_null;
+  if (surface.type() == ZEL_TYPE_CONICAL_SURFACE) st_transpose_bspline_surface(*spline);
+  return CreatePkBsurfFromRecord(*spline).value;
 }
 
 ParameterBox AnglesAndHeights(const PK_UVBOX_t& box) {
