@@ -24,6 +24,7 @@
 
 #if defined(_WIN32)
 #define OSTREL_STDCALL __stdcall
+#define OSTREL_STDCALL_API /* exported by a definition file, under decorated names */
 #if defined(OSTREL_BUILDING_LIBRARY)
 #define OSTREL_API __declspec(dllexport)
 #else
@@ -31,6 +32,7 @@
 #endif
 #else
 #define OSTREL_STDCALL
+#define OSTREL_STDCALL_API OSTREL_API
 #define OSTREL_API __attribute__((visibility("default")))
 #endif
 
@@ -72,12 +74,13 @@ OSTREL_API int execute_parasolid_U(const wchar_t* input, const wchar_t* output, 
 
 /* `execute_parasolid` for callers that need the standard calling convention. The 32-bit Windows library exports it as
  * "_execute_parasolidSC@20". */
-OSTREL_API int OSTREL_STDCALL execute_parasolidSC(const char* input, const char* output, const char* configuration,
-                                                  int parent_window, const char* schema_folder);
+OSTREL_STDCALL_API int OSTREL_STDCALL execute_parasolidSC(const char* input, const char* output,
+                                                          const char* configuration, int parent_window,
+                                                          const char* schema_folder);
 
 /* The same without a dialog, exported there as "_execute_parasolidSCNoDiag@16". */
-OSTREL_API int OSTREL_STDCALL execute_parasolidSCNoDiag(const char* input, const char* output,
-                                                        const char* configuration, const char* schema_folder);
+OSTREL_STDCALL_API int OSTREL_STDCALL execute_parasolidSCNoDiag(const char* input, const char* output,
+                                                                const char* configuration, const char* schema_folder);
 
 /* Converts without a dialog, reporting to the callbacks. They stay installed for the later conversions of the process;
  * a null one keeps what was installed before. The last three arguments are not read. */

@@ -49,6 +49,12 @@ bool PathExists(const std::filesystem::path& path);
 // On Windows, where each user has a temporary folder of their own, any regular file.
 bool IsOwnRegularFile(const std::filesystem::path& path);
 
+// Whether this is a folder in which no other user can make, replace or remove a file. On Windows, any folder.
+bool IsOwnFolder(const std::filesystem::path& path);
+
+// Whether a path means the same whatever the current folder and drive are.
+bool IsFullPath(const std::filesystem::path& path);
+
 // The system's folder for temporary files.
 std::filesystem::path TempFolder();
 

@@ -26,6 +26,14 @@ bool IsOwnRegularFile(const fs::path& path) {
   return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
+bool IsOwnFolder(const fs::path& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsFullPath(const fs::path& path) { return path.is_absolute(); }
+
 fs::path TempFolder() {
   std::error_code error;
   const fs::path folder = fs::temp_directory_path(error);

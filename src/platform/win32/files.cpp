@@ -35,6 +35,14 @@ bool IsOwnRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+bool IsOwnFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+// The standard library of MinGW does not count a network path as absolute.
+bool IsFullPath(const fs::path& path) { return path.is_absolute() || path.native().starts_with(LR"(\\)"); }
+
 fs::path TempFolder() {
   std::wstring folder(kLongestPath, L'\0');
   folder.resize(GetTempPathW(kLongestPath, folder.data()));
