@@ -16,6 +16,7 @@
 #include "records/geometry/faces/boundaries.h"
 #include "records/topology.h"
 #include "toolkit/bridges/from_records.h"
+#include "toolkit/surfaces/nurbs_surface.h"
 #include "toolkit/topology/faces.h"
 
 namespace ostrel::test {
@@ -63,7 +64,10 @@ inline Zel_Point3D PointOn(const Zel_Surface& surface, const Zel_Point3D& uv) {
 
 // Every curve of the boundaries lies on an edge, on a seam or in a pole, and there are curves enough for all edges.
 inline std::string FaultOfRecord(const st_curve_bounded_surface& record, PK_ENTITY_t face) {
-  const Zel_SmartPtr<Zel_Surface> surface = CreateSurfaceFromRecord(*FindBsplineBasis(record));
+  // The toolkit takes a parameter within 1e-5 of a border for the border, which in metres is too coarse for this check.
+  constexpr double kStretch = 1e4;
+  const auto surface = Zel_SmartPtr<Zel_NurbsSurface>::DownCast(CreateSurfaceFromRecord(*FindBsplineBasis(record)));
+  surface->Reparameterize(ScaledBox(surface->GetNaturalDomain(), kStretch, kStretch));
   const EdgeGauge gauge(face);
   std::size_t curves_on_edges = 0;
   int likely = 0;
@@ -74,7 +78,8 @@ inline std::string FaultOfRecord(const st_curve_bounded_surface& record, PK_ENTI
     for (const auto& segment : chain->segments) {
       const ParameterRange range = st_curve_parameter_range(segment->parent_curve).value();
       const auto point_at = [&](double share) {
-        return PointOn(*surface, st_evaluate_curve(segment->parent_curve, RangeMap{{}, range}(share)).value());
+        return PointOn(*surface,
+                       st_evaluate_curve(segment->parent_curve, RangeMap{{}, range}(share)).value() * kStretch);
       };
       const bool is_on_edge = std::ranges::all_of(kCurveShares, [&](double share) {
         const int edge = gauge.EdgeAt(point_at(share), static_cast<std::size_t>(likely));
