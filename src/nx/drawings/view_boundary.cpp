@@ -94,7 +94,9 @@ void BeginViewBoundary(SheetView& view) {
   UgViewBoundary& boundary = CurrentPart().sheet->view_boundary;
   boundary.boundaryActive = false;
   boundary.boundaryRadius = 0.0;
-  const std::vector<int32_t>& objects = view.record.boundary;
+  // An empty reference would exempt every curve without an id from clipping.
+  std::vector<int32_t>& objects = view.record.boundary;
+  std::erase(objects, 0);
   if (objects.empty()) return;
   boundary.boundaryObjects.insert(boundary.boundaryObjects.end(), objects.begin(), objects.end());
   if (const Ref<st_trimmed_curve> arc = objects.size() == 1 ? ReadUgArc(objects.front()) : nullptr) {

@@ -76,6 +76,19 @@ TEST_F(DrawingSheet, OnlyDrawingViewsThatShowSomethingAreKept) {
   EXPECT_EQ(Draw(sheet).produced, 0u);
 }
 
+TEST_F(DrawingSheet, EachRegionOfABrokenViewShowsItsOwnStretch) {
+  const auto region = [](std::string name, double x, double model_x) {
+    return ViewLayout{
+        .name = name, .type = "VIEW_break", .x = x, .y = 50, .model_point = {model_x, 0, 0}, .frame_size = 40};
+  };
+  const BuiltSheet sheet = drawing_.AddSheet({.views = {region("LEFT", 50, 10), region("RIGHT", 95, 490)}});
+  drawing_.AddLine({0, 0, 0}, {500, 0, 0});
+
+  const DrawnSheet drawn = Draw(sheet);
+  EXPECT_THAT(drawn.View("LEFT"), ElementsAre(Runs(40, 50, 70, 50, 0.06)));
+  EXPECT_THAT(drawn.View("RIGHT"), ElementsAre(Runs(75, 50, 105, 50, 0.06)));
+}
+
 TEST_F(DrawingSheet, WithoutAViewOfItsOwnTheSheetCutsNothing) {
   const PartObject& no_view = drawing_.AddView({.name = "MODEL", .type = "VIEW_modeling"});
   const PartObject& view = drawing_.AddView({});

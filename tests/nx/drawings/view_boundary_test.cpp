@@ -51,6 +51,14 @@ TEST_F(ViewBoundary, AnOutlineThatCannotBeReadLeavesTheRectangle) {
   EXPECT_THAT(Draw(sheet_).View("DETAIL@1"), ElementsAre(Runs(20, 100, 180, 100)));
 }
 
+TEST_F(ViewBoundary, AnEmptyReferenceIsNoOutline) {
+  Load(drawing_);
+  SheetView view{.object = sheet_[1].index()};
+  view.record.boundary = {0};
+  BeginViewBoundary(view);
+  EXPECT_THAT(CurrentPart().sheet->view_boundary.boundaryObjects, IsEmpty());
+}
+
 TEST_F(ViewBoundary, ATextIsInsideWhenAllItsPiecesAre) {
   BoundByLines();
   UgPartContext& part = Load(drawing_);

@@ -70,6 +70,23 @@ TEST_P(BodiesInViews, ABodyShowsWhereItIsTiedOrElseEverywhere) {
   EXPECT_THAT(drawn.View("SIDE@2"), SizeIs(2));
 }
 
+TEST(InchBodies, AreEnlargedOnceWithTheCurvesBesideThem) {
+  DrawingBuilder drawing({}, {.units = UgUnits::Inch});
+  const BuiltSheet sheet =
+      drawing.AddSheet({.height = 8.5, .width = 11, .unit = UgUnits::Inch, .views = {{.x = 5, .y = 4, .scale = 2}}});
+  TransmitBuilder geometry;
+  drawing.AddSolid(geometry, AddCylinder(geometry, {}, 0.0254, 0.02), {sheet[1]});
+  drawing.AddLine({0, 0, 0}, {2, 0, 0});
+  drawing.AddArc({0, 1, 0}, 0.5);
+
+  KernelScope kernel{SourceFormat::UgPart};
+  kernel.config->transformation.inch_to_mm = 1;
+  const ScopedUgPartContext part;
+  ReadUgPart(kernel.folder.Write("part.prt", drawing.part().Build()));
+  EXPECT_THAT(ExtentOf(DrawnSheet(sheet.sheet.index()).View("TOP@1")), IsBox({76.2, 50.8, 228.6, 177.8}, 0.01));
+  FreeUgUserColours();
+}
+
 // The curves of the model in a view, without those of its annotations.
 std::vector<Stroke> GeometryOf(const DrawnSheet& drawn, std::string_view name) {
   for (const Ref<st_view>& view : drawn.drawing->views) {

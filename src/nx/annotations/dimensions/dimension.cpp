@@ -104,7 +104,7 @@ void AddDimensionExtraLines(const UgObjectRecord& record, Ref<st_geometric_set>&
     const ObjectKind kind = GetUgObjectKind(object);
     if (kind != ANN_LINE_dual_bracket && kind != ANN_LINE_tolerance_line) continue;
     UgObjectRecord piece = ReadUgObject(object);
-    if (kind == ANN_LINE_dual_bracket) {
+    if (kind == ANN_LINE_dual_bracket || piece.viewId == 0) {
       piece.viewId = record.viewId;
       piece.anchorPoint = record.anchorPoint;
     }

@@ -36,7 +36,7 @@ Zel_Point3D Tip(const UgObjectRecord& record, size_t end) {
 UgArrowhead MakeDefaultArrowhead(const UgObjectRecord& record, size_t end, double scale) {
   constexpr int32_t kFilledArrow = 3;
   UgArrowhead head{.type = kFilledArrow};
-  head.length = kDefaultLength * scale * (GetUgPartUnits() == UgUnits::Millimetre ? kMillimetresPerInch : 1.0);
+  head.length = kDefaultLength * scale * (kMillimetresPerInch / MillimetresPerDrawnUnit());
   head.width = std::tan(kPi / 6) * head.length;
   if (record.segments.size() < kValuesPerArrow) return head;
   head.tip = Tip(record, end);

@@ -43,7 +43,7 @@ Zel_Point3D ReadStoredPoint(RecordCursor in, ObjectKind kind) {
 const UgMatrix& GetUgViewMatrix(int32_t matrix_object) {
   if (const UgMatrixEntry* entry = FindUgMatrixEntry(matrix_object)) return entry->matrix;
   const std::vector<UgMatrixEntry>& matrices = CurrentPart().views->view_matrices;
-  return matrices.empty() ? kIdentityUgMatrix : matrices.front().matrix;
+  return matrix_object == 0 || matrices.empty() ? kIdentityUgMatrix : matrices.front().matrix;
 }
 
 st_transformation MakeUgViewTransform(UgMatrix matrix) {

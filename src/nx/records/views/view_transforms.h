@@ -13,7 +13,8 @@ namespace ostrel {
 struct UgObjectRecord;
 
 // The matrix of a MATRIX object of the current part. The part's first stands in for one that it does not have, and
-// the identity for that; `FindUgMatrixEntry` tells which it is.
+// the identity for that; `FindUgMatrixEntry` tells which it is. What names no matrix at all lies in the XY plane,
+// which the part's first need not be.
 const UgMatrix& GetUgViewMatrix(int32_t matrix_object);
 
 inline Zel_Vector3D UgMatrixRow(const UgMatrix& matrix, size_t row) {

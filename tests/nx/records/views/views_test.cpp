@@ -162,7 +162,8 @@ TEST_F(ViewTransformTest, AMissingMatrixIsTheFirstOrElseTheIdentity) {
   EXPECT_EQ((LoadedPart(builder_), GetUgViewMatrix(3)), kIdentityUgMatrix);
   const PartObject& turned = AddMatrix(builder_, {1e-12, 1, 0, -1, 0, 0});
   const LoadedPart part(builder_);
-  EXPECT_THAT(GetUgViewMatrix(0), ElementsAre(1e-12, 1, 0, -1, 0, 0, 0, 0, 1));
+  EXPECT_EQ(GetUgViewMatrix(0), kIdentityUgMatrix);
+  EXPECT_THAT(GetUgViewMatrix(1000), ElementsAre(1e-12, 1, 0, -1, 0, 0, 0, 0, 1));
   EXPECT_FALSE(MakeUgViewTransform(0));
   const Zel_Vector3D model_x = MakeUgViewTransform(turned.index())->axis1;
   EXPECT_THAT((std::array{model_x.x, model_x.y}), ElementsAre(0, -1));
