@@ -50,6 +50,7 @@ bool TimeConversion(benchmark::State& state, const Workload& workload) {
   const std::string output = (folder / "drawing.dxf").string();
   bool converted = true;
   for ([[maybe_unused]] const auto iteration : state) {
+    std::filesystem::remove(output);  // Replacing a file would make some file systems wait for the disk.
     converted &= execute_parasolidSCNoDiag(input.c_str(), output.c_str(), "", "") == OSTREL_DONE;
   }
   return converted && CountDrawnEntities(output) >= count;

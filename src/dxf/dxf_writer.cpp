@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "dxf/drawing_walk.h"
 #include "dxf/sections/file_layout.h"
@@ -55,9 +56,7 @@ std::string FinishDxfFile() {
   DxfWriterContext& writer = WriterWithFileBegun();
   WriteDxfHeader(writer);
   WriteDxfLayersAndBody(writer);
-  std::string text = JoinDxfSections(writer.file);
-  writer.file = {};
-  return text;
+  return JoinDxfSections(std::exchange(writer.file, {}));
 }
 
 void WriteEntityReport() {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dxf/dxf_version.h"
@@ -101,17 +103,19 @@ void WriteDxfLayersAndBody(DxfWriterContext& writer) {
   WriteGroup(file.file_end, group::kType, "EOF");
 }
 
-std::string JoinDxfSections(const DxfFileState& file) {
-  std::vector<const DxfStream*> pieces = {&file.header,        &file.linetype_table, &file.layer_table,
-                                          &file.second_header, &file.block_records,  &file.blocks_start};
-  for (const DxfStream& level : file.blocks) pieces.push_back(&level);
+std::string JoinDxfSections(DxfFileState file) {
+  std::vector<DxfStream*> pieces = {&file.header,        &file.linetype_table, &file.layer_table,
+                                    &file.second_header, &file.block_records,  &file.blocks_start};
+  for (DxfStream& level : file.blocks) pieces.push_back(&level);
   pieces.insert(pieces.end(), {&file.entities_start, &file.entities, &file.objects, &file.file_end});
 
-  std::size_t size = 0;
-  for (const DxfStream* piece : pieces) size += piece->text.size();
-  std::string text;
-  text.reserve(size);
-  for (const DxfStream* piece : pieces) text += piece->text;
+  // One piece is usually most of the file. The others join it where it lies, which spares a second copy in memory.
+  const auto largest = std::ranges::max_element(pieces, {}, [](const DxfStream* piece) { return piece->text.size(); });
+  std::string front;
+  for (const DxfStream* piece : std::span(pieces.begin(), largest)) front += piece->text;
+  std::string text = std::move((*largest)->text);
+  text.insert(0, front);
+  for (const DxfStream* piece : std::span(largest + 1, pieces.end())) text += piece->text;
   return text;
 }
 

@@ -14,6 +14,6 @@ void WriteDxfHeader(DxfWriterContext& writer);
 void WriteDxfLayersAndBody(DxfWriterContext& writer);
 
 // The whole file, once the two above have run.
-std::string JoinDxfSections(const DxfFileState& file);
+std::string JoinDxfSections(DxfFileState file);
 
 }  // namespace ostrel

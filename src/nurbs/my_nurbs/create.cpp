@@ -93,6 +93,8 @@ void my_N_crv_fix_multiplicity(MyNurbsCurveRecord& curve) {
   const bspline::DistinctKnots runs = bspline::GatherKnots(curve.knots.values);
   if (runs.values.size() < 2) return;
   const MyNurbsCurveRecord old = my_N_crv_release_arrays(curve);
+  curve.knots.values.reserve(old.knots.values.size());
+  curve.points.reserve(old.points.size());
   curve.knots.degree = old.Degree();
 
   auto next_point = old.points.begin();

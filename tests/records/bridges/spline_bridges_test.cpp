@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "records/bridges/irit_bridge.h"
 #include "records/bridges/kit_curves.h"
@@ -10,6 +11,7 @@
 #include "records/bridges/kit_surfaces.h"
 #include "records/bridges/short_spans.h"
 #include "records/bridges/spline_records.h"
+#include "records/geometry/curves/spline_window.h"
 #include "support/spline_samples.h"
 
 namespace ostrel::test {
@@ -156,6 +158,26 @@ TEST(TrimmedSplines, AreCutToTheirTrims) {
     RestrictTrimmedCurveBasis(*trimmed);
     ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), Clamped(), c.restricted);
   }
+}
+
+TEST(TrimmedSplines, GiveTheVerySamePieceFromANarrowedBasis) {
+  std::vector<double> knots(4, 0.0);
+  for (int i = 1; i < 200; ++i) knots.insert(knots.end(), i % 7 == 0 ? 3 : 1, i);
+  knots.insert(knots.end(), 4, 200.0);
+  const auto whole = ToSplineRecord(WavyCurve(3, knots, true));
+  for (const ParameterRange range : {ParameterRange{0, 3.5}, {70, 77}, {100.25, 100.5}, {190.5, 200}}) {
+    const auto narrowed = NarrowSplineToPiece(whole, range);
+    EXPECT_LT(narrowed->knots.size(), 40u);
+    const auto expected = TrimmedCurveToBspline(*Trimmed(whole, range.start, range.end));
+    const auto piece = TrimmedCurveToBspline(*Trimmed(narrowed, range.start, range.end));
+    ASSERT_TRUE(expected && piece);
+    EXPECT_EQ(piece->knots, expected->knots);
+    EXPECT_EQ(piece->control_points_list, expected->control_points_list);
+    EXPECT_EQ(piece->weights_data, expected->weights_data);
+  }
+  EXPECT_EQ(NarrowSplineToPiece(whole, {10, 190}), whole);
+  whole->control_points_list.pop_back();
+  EXPECT_EQ(NarrowSplineToPiece(whole, {190.5, 200}), whole);
 }
 
 TEST(TrimmedSplines, GiveNothingAndKeepABasisThatCannotBeCut) {

@@ -13,6 +13,7 @@
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/bspline_evaluation.h"
 #include "records/geometry/curves/control_points.h"
+#include "records/geometry/curves/spline_window.h"
 #include "records/geometry/parameter_range.h"
 #include "records/transform/transform.h"
 
@@ -42,8 +43,8 @@ std::optional<SheetEdge> PlaceOnSheet(const st_curve_select& curve) {
 
 Ref<st_record> CutPiece(const SheetEdge& edge, const ParameterRange& stretch) {
   if (!edge.straight) {
-    return st_new_trimmed_curve(st_new_curve_select(edge.spline), st_trim::AtParameter(stretch.start),
-                                st_trim::AtParameter(stretch.end));
+    return st_new_trimmed_curve(st_new_curve_select(NarrowSplineToPiece(edge.spline, stretch)),
+                                st_trim::AtParameter(stretch.start), st_trim::AtParameter(stretch.end));
   }
   const BsplineEvaluator point_at(*edge.spline);
   const std::optional<Zel_Point3D> start = point_at(stretch.start);
