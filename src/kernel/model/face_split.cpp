@@ -180,7 +180,7 @@ std::vector<LoopGroup> BandsOf(const Body& body, std::vector<Index> winding, con
     return chart.Range(across).Reduce(height(loop) + (TraceOf(body, loop).IsFloor(across) ? nudge : -nudge));
   });
   const auto is_floor = [&](Index loop) { return TraceOf(body, loop).IsFloor(across); };
-  if (chart.Period(across) > 0) std::ranges::rotate(winding, std::ranges::find_if(winding, is_floor));
+  if (chart.Period(across) > 0) std::rotate(winding.begin(), std::ranges::find_if(winding, is_floor), winding.end());
 
   std::vector<LoopGroup> bands;
   for (const Index loop : winding) {
