@@ -63,6 +63,11 @@ TEST_P(RecordFieldsTest, PlainFields) {
   EXPECT_EQ(GetUgFieldIntCount(fields, 0x300), 0u);
 }
 
+TEST_P(RecordFieldsTest, ALinkToNothingNamesNoObject) {
+  object_.Field("RM_link_record_area", 0x100).Count(1).Int(-1);
+  EXPECT_THAT(GetUgFieldRefs(Fields(), 0x100, 500), ElementsAre(-1));
+}
+
 TEST_P(RecordFieldsTest, MemberFieldsFillColumns) {
   RecordWriter& items = object_.Members(0x100, 2);
   items.Type("ATTDIS").Doubles({1, 2, 3}).Ints({4, 5}).Type("ATTDIS").Doubles({6, 7, 8}).Ints({9, 10});
