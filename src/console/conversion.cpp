@@ -117,8 +117,9 @@ Outcome Convert(const Request& request, OstrelProgressCallback progress, OstrelP
 
   Outcome outcome{.remarks = ReadRemarks(folder->path())};
   if (!request.configuration.empty() && !platform::OpenFile(request.configuration, "r")) {
-    outcome.remarks.push_back(std::string(kWarningMark) + "The configuration file " +
-                              NarrowText(request.configuration) + " cannot be opened; the defaults were used.");
+    std::string& remark = outcome.remarks.emplace_back(kWarningMark);
+    remark += "The configuration file " + NarrowText(request.configuration);
+    remark += " cannot be opened; the defaults were used.";
   }
   if (result == OSTREL_CANCELLED || poll() != 0) {
     outcome.cancelled = true;
