@@ -77,6 +77,8 @@ Zel_SmartPtr<Zel_Property> ReadUgAttributes(const UgAttributeEntry& attribute) {
 }
 
 Zel_PropertyList MakeUgPropertyList(int32_t entity, UgEntityKind kind) {
+  // The entry of an object gets its attributes when the object is read.
+  if (kind == UgEntityKind::Object) ReadUgObject(entity);
   Zel_PropertyList properties;
   const UgAttributeList* attributes = GetUgAttributeList(entity, kind);
   if (attributes == nullptr) return properties;
