@@ -5,7 +5,8 @@ set -euo pipefail
 export LC_ALL=C
 
 headers=$("$1" -p "$2")
-diff <(sort "$3") <(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$headers" | sort)
+# The order counts too: Windows finds a name by a binary search.
+diff <(sort "$3") <(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' <<<"$headers")
 
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
 if grep -viE '^(advapi32|comctl32|gdi32|kernel32|msvcrt|ole32|oleaut32|shell32|user32)\.dll$' <<<"$imports"; then
