@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 constexpr int kFirstHueIndex = 10;
@@ -46,4 +47,5 @@ AcCmColor MakeRgbColor(PackedRgb rgb) {
   return AcCmColor::FromRgb({byte(0), byte(1), byte(2)});
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include "plugin/host/database.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 // Red in the lowest byte, then green and blue.
 using PackedRgb = std::uint32_t;
@@ -18,4 +19,5 @@ PackedRgb AciIndexToRgb(int index);
 
 AcCmColor MakeRgbColor(PackedRgb rgb);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -6,7 +6,8 @@
 #include "plugin/utilities/read_object.h"
 #include "plugin/utilities/symbol_tables.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 constexpr int kForegroundIndex = 7;
@@ -142,4 +143,5 @@ ErrorStatus AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, std::wstring_
   return status == ErrorStatus::Success ? AppendToModelSpace(std::move(entity), block) : status;
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

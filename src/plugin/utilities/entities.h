@@ -8,7 +8,8 @@
 #include "plugin/host/database.h"
 #include "plugin/utilities/colors.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 // These give the status of the open, or of the close after a successful one.
 ErrorStatus GetEntityLayer(AcDbObjectId entity, std::wstring& layer);
@@ -54,4 +55,5 @@ ErrorStatus AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, std::wstring_
 ErrorStatus AppendToModelSpace(std::unique_ptr<AcDbEntity> entity, std::wstring_view layer, const AcCmColor& color,
                                AcDbBlockTableRecord* block = nullptr);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -8,7 +8,8 @@
 #include "plugin/utilities/entities.h"
 #include "plugin/utilities/messages.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 void ApplyZoom(Zoom zoom) {
@@ -48,4 +49,5 @@ bool ExportAcisFile(const std::filesystem::path& file, std::span<const AcDbObjec
   return Succeeded(AcDbBody::acisOut(file, bodies));
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

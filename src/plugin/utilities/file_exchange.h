@@ -5,7 +5,8 @@
 #include <span>
 #include "plugin/host/database.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 enum class Zoom { No, ToExtents };
 
@@ -15,4 +16,5 @@ bool ImportDxfFile(const std::filesystem::path& file, Zoom zoom);
 bool ImportAcisFile(const std::filesystem::path& file, Zoom zoom);
 bool ExportAcisFile(const std::filesystem::path& file, std::span<const AcDbObjectId> entities);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 struct StatusText {
@@ -310,4 +311,5 @@ std::wstring ErrorStatusText(ErrorStatus status) {
   return found == std::end(kStatusTexts) ? std::wstring() : std::wstring(found->text.begin(), found->text.end());
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

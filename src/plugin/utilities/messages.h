@@ -7,7 +7,8 @@
 #include "plugin/host/format_text.h"
 #include "plugin/host/gui.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 std::wstring GetLastErrorText();
 void SetLastErrorText(std::wstring_view text);
@@ -22,4 +23,5 @@ void ShowFormattedMessage(std::wstring_view caption, MessageBoxType type, std::w
   ShowMessageBox(adsw_acadMainWnd(), FormatText(format, arguments...), caption, type);
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

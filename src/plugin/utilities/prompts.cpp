@@ -4,7 +4,8 @@
 #include <algorithm>
 #include "plugin/host/editor.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 std::optional<bool> AskYesNo(std::wstring_view question, bool default_answer) {
   const std::optional<std::wstring> answer = AskKeyword(question, L"Yes No", default_answer ? L"Yes" : L"No");
@@ -28,4 +29,5 @@ std::optional<std::wstring> AskKeyword(std::wstring_view question, std::wstring_
   return answer.empty() ? std::nullopt : std::optional(answer);
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

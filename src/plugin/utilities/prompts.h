@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 std::optional<bool> AskYesNo(std::wstring_view question, bool default_answer);
 
@@ -13,4 +14,5 @@ std::optional<bool> AskYesNo(std::wstring_view question, bool default_answer);
 std::optional<std::wstring> AskKeyword(std::wstring_view question, std::wstring_view keywords,
                                        std::wstring_view default_keyword = {});
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -4,7 +4,8 @@
 #include <functional>
 #include "plugin/host/database.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 // Gives the status of the open, or of the close after a successful one.
 template <typename Object, typename Value>
@@ -21,4 +22,5 @@ Value ReadObject(AcDbObjectId id, Value (Object::*getter)() const) {
   return ReadObject(id, getter, value) == ErrorStatus::Success ? value : Value{};
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -5,7 +5,8 @@
 #include "plugin/utilities/messages.h"
 #include "plugin/utilities/string_arrays.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 using Ids = std::vector<AcDbObjectId>;
@@ -88,4 +89,5 @@ bool SelectPoints(std::vector<AcGePoint3d>& points) {
   return true;
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

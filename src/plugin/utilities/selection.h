@@ -8,7 +8,8 @@
 #include <vector>
 #include "plugin/host/editor.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 enum class Highlight { No, Yes };
 
@@ -28,4 +29,5 @@ std::vector<AcDbObjectId> SelectEntitiesFiltered(std::wstring_view prompt, std::
 // Appends the positions of the point entities that the user selects.
 bool SelectPoints(std::vector<AcGePoint3d>& points);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

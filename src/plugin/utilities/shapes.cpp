@@ -1,7 +1,8 @@
 // Vertices, faces and sample points.
 #include "plugin/utilities/shapes.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 // The open cells first, then those that close the rows, those that close the columns, and the corner.
@@ -67,4 +68,5 @@ bool SampleCurvePoints(const AcDbCurve& curve, double step_length, std::vector<A
   return true;
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

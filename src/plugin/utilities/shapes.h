@@ -4,7 +4,8 @@
 #include <vector>
 #include "plugin/host/database.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 ErrorStatus Append3dPolylineVertex(AcDb3dPolyline& polyline, const AcGePoint3d& point);
 ErrorStatus AppendPolyFaceMeshVertex(AcDbPolyFaceMesh& mesh, const AcGePoint3d& point);
@@ -17,4 +18,5 @@ ErrorStatus PolygonMeshToPolyFaceMesh(const AcDbPolygonMesh& source, AcDbPolyFac
 // step that would never get there.
 bool SampleCurvePoints(const AcDbCurve& curve, double step_length, std::vector<AcGePoint3d>& points);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include "platform/encoding.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 int FindStringInArray(std::span<const std::wstring> strings, std::wstring_view wanted) {
   const auto found = std::ranges::find(strings, wanted);
@@ -18,4 +19,5 @@ int CopyStringToShorts(std::wstring_view text, std::vector<std::uint16_t>& units
   return static_cast<int>(utf16.size());
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

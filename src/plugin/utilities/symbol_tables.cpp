@@ -3,7 +3,8 @@
 
 #include "plugin/utilities/read_object.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 ErrorStatus FindRecord(AcDbObjectId table_id, std::wstring_view name, AcDbObjectId& id) {
@@ -61,4 +62,5 @@ ErrorStatus GetModelSpaceId(AcDbObjectId& id) {
   return FindRecord(WorkingDatabase().BlockTableId(), L"*Model_Space", id);
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -6,7 +6,8 @@
 #include "plugin/host/database.h"
 #include "plugin/utilities/colors.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 enum class WhenMissing { Fail, Create };
 
@@ -34,4 +35,5 @@ std::wstring GetBlockName(AcDbObjectId block);
 
 ErrorStatus GetModelSpaceId(AcDbObjectId& id);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -3,7 +3,8 @@
 
 #include "plugin/host/editor.h"
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 namespace {
 
 template <typename Value>
@@ -26,4 +27,5 @@ bool SetSysVarString(std::wstring_view name, std::wstring_view value) {
   return acedSetVar(name, std::wstring(value)) == RTNORM;
 }
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace quillat::inline ArxUtilityHelpers {
+namespace quillat {
+inline namespace ArxUtilityHelpers {
 
 std::optional<double> GetSysVarReal(std::wstring_view name);
 std::optional<std::int16_t> GetSysVarInt(std::wstring_view name);
@@ -16,4 +17,5 @@ bool SetSysVarReal(std::wstring_view name, double value);
 bool SetSysVarInt(std::wstring_view name, std::int16_t value);
 bool SetSysVarString(std::wstring_view name, std::wstring_view value);
 
-}  // namespace quillat::inline ArxUtilityHelpers
+}  // namespace ArxUtilityHelpers
+}  // namespace quillat
