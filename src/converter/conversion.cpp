@@ -82,7 +82,7 @@ class Conversion {
 
   // Also for a run that got only part of the way.
   void FinishConversion() {
-    const ScopeExit free([this] { FreeConversion(); });
+    const ScopeExit free([] { FreeConversion(); });
     CloseProgressDialog();
     WriteReportSummary(input_, output_, start_);
     const bool has_reports = IsReadReportOpen();
