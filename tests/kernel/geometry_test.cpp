@@ -191,6 +191,29 @@ TEST(Curves, WorkIsBounded) {
   EXPECT_THROW(BCurveMaker().Make(saddle, saddle->Range(), {}), Error);
 }
 
+// A step on a surface of high degree costs as much as several on a bicubic one, so that the budget bounds the time.
+TEST(Surfaces, WorkOnASurfaceOfHighDegreeCountsForMore) {
+  const auto flat = [](int degree) {
+    std::vector<double> knots(static_cast<std::size_t>(degree + 1), 0.0);
+    knots.resize(knots.size() * 2, 1.0);
+    BSurface::Form form{{degree, knots}, {degree, knots}, {}, false};
+    for (int i = 0; i <= degree; ++i) {
+      for (int j = 0; j <= degree; ++j) form.vertices.push_back(Weighted({1.0 * i / degree, 1.0 * j / degree, 0}));
+    }
+    return make_shared<BSurface>(form);
+  };
+  const Vector above(0.7, 0.2, 0.5);
+  for (const int degree : {3, 9}) {
+    std::int32_t allowance = 3;
+    const WorkBudget budget(allowance);
+    if (degree == 3) {
+      EXPECT_NEAR(flat(degree)->Measure(above, Uv{0.5, 0.5}).distance, 0.5, 1e-9);
+    } else {
+      EXPECT_THROW(flat(degree)->Measure(above, Uv{0.5, 0.5}), Error);
+    }
+  }
+}
+
 TEST(BCurveMaker, FollowsEveryCurveAlsoAcrossItsSeam) {
   for (const auto& [name, curve] : EveryCurve()) {
     for (const bool rational : {true, false}) {

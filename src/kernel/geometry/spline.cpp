@@ -33,6 +33,12 @@ void MapVertices(std::vector<bspline::Homogeneous>& vertices, const Transform& m
   for (bspline::Homogeneous& vertex : vertices) vertex = bspline::Weighted(map.Point(vertex.Cartesian()), vertex.w);
 }
 
+// A step of a descent evaluates the surface with its second derivatives, whose cost grows with the vertices that a
+// point combines. The steps of a bicubic surface are the unit in which the work budget is counted.
+std::int32_t DescentStepCost(const SplineAxis& u, const SplineAxis& v) {
+  return std::max((u.degree + 1) * (v.degree + 1) / 16, 1);
+}
+
 // Where a search may go: round a closed surface, and perhaps beyond an open end by as much as the last span is long,
 // which is as far as its polynomial can be trusted.
 Domain SearchRange(const SplineAxis& axis, bool beyond_range) {
@@ -160,8 +166,9 @@ BSurface::Foot BSurface::Descend(const Vector& point, Uv uv, bool beyond_range) 
   bspline::SurfaceJet jet = Derivatives(uv, 2);
   Uv step = StepToNearest(jet, point, uv, us, vs);
 
+  const std::int32_t step_cost = DescentStepCost(form_.u, form_.v);
   for (int i = 0; i < kMaxSteps; ++i) {
-    WorkBudget::SpendStep();
+    WorkBudget::SpendSteps(step_cost);
     if (!us.periodic) step.u = us.Confine(uv.u + step.u) - uv.u;
     if (!vs.periodic) step.v = vs.Confine(uv.v + step.v) - uv.v;
     const Uv next{us.Confine(uv.u + step.u), vs.Confine(uv.v + step.v)};

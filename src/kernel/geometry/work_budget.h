@@ -12,8 +12,9 @@ namespace ostrel::kernel {
 // While one lives, iterations are counted against it. Without one nothing is bounded.
 class WorkBudget {
  public:
-  // About a second. The hardest real edge that we have takes 23,000 steps.
-  static constexpr std::int32_t kFullAllowance = 1'000'000;
+  // About a quarter of a second, over ten times what the hardest edge of a real part has needed (20,600 steps). A
+  // damaged file can have many edges that each converge only just within the allowance.
+  static constexpr std::int32_t kFullAllowance = 250'000;
 
   // Callers retry what fails, so a budget that runs out halves the allowance for those after it.
   explicit WorkBudget(std::int32_t& allowance) : allowance_(allowance), steps_left_(allowance), outer_(current_) {
@@ -27,8 +28,13 @@ class WorkBudget {
   WorkBudget& operator=(const WorkBudget&) = delete;
 
   // Throws PK_ERROR_evaluator_failed once the budget is spent.
-  static void SpendStep() {
-    if (current_ != nullptr) Require(--current_->steps_left_ >= 0, PK_ERROR_evaluator_failed, "too many iterations");
+  static void SpendStep() { SpendSteps(1); }
+
+  // For a step that costs as much as `steps` ordinary ones.
+  static void SpendSteps(std::int32_t steps) {
+    if (current_ == nullptr) return;
+    current_->steps_left_ -= steps;
+    Require(current_->steps_left_ >= 0, PK_ERROR_evaluator_failed, "too many iterations");
   }
 
  private:
