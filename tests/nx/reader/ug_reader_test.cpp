@@ -310,7 +310,9 @@ TEST_F(NxReader, ReadsEveryRealPartThatItKnowsTheFormatOf) {
     ComponentPtr own = root;
     while (own->IsAssembly())
       own = own->GetChild(0)->GetInstanceName() == "Master" ? own->GetChild(0) : own->children().back();
-    if (own->ReadPart() != kPartRead) {
+    if (const int answer = own->ReadPart(); answer != kPartRead) {
+      // Only a part of a later format than this reader knows may fail to open.
+      EXPECT_GT(CurrentPart().format_code, kUgNewestFormatCode) << answer;
       ++tally["parts not read"];
       continue;
     }
