@@ -18,8 +18,11 @@
 #include "parasolid/surfaces/analytic_surfaces.h"
 #include "parasolid/surfaces/bspline_surface.h"
 #include "parasolid/surfaces/surface_records.h"
+#include "records/geometry/curves/evaluation.h"
+#include "records/geometry/faces/boundaries.h"
 #include "round_bodies.h"
 #include "support/face_checks.h"
+#include "toolkit/bridges/from_records.h"
 #include "util/zel_axis_system.h"
 
 namespace ostrel::test {
@@ -189,6 +192,40 @@ TEST_F(Faces, BoundariesInSpaceKeepEveryOuterLoop) {
   ASSERT_EQ(ConvertPkFaceToTrimmedSurface(Mantle(), record), 0);
   EXPECT_TRUE(st_get_outer_boundary_3d(record));
   EXPECT_TRUE(st_get_inner_boundary_3d(record, 0));
+}
+
+// A revolution record runs its profile along u and turns along v, where the kernel's round surfaces turn along u.
+TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
+  UgOptions& ug = Options().ug;
+  ug.read_analytic_sphere = ug.read_analytic_tore = 1;
+  const struct {
+    const char* name;
+    PK_ENTITY_t body;
+  } cases[] = {
+      {"cap", AddSheet(Ball(), {{{{0, 0, 0.03}, kUnitZ, kUnitX}, 0.04}})},
+      {"side cap", AddSheet(Ball(), {{{{0.03, 0, 0}, kUnitX, kUnitY}, 0.04}})},
+      {"elbow", AddSheet(Tyre(), {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}, {{{0, 0.05, 0}, kUnitX, kUnitY}, 0.01}})},
+  };
+  for (const auto& [name, body] : cases) {
+    SCOPED_TRACE(name);
+    SplitPeriodicFacesFull(body);
+    for (const PkTags faces = PK_BODY_ask_faces(body).value; const PK_ENTITY_t face : faces) {
+      st_face record;
+      ASSERT_EQ(ConvertPkFaceToBoundedSurface(face, record), 0);
+      const auto* trimmed = HeldAs<st_rectangular_trimmed_surface>(record.bounded_surface->basis_surface);
+      ASSERT_TRUE(trimmed);
+      const auto revolution =
+          CreateRevolutionSurfaceFromRecord(*HeldAs<st_surface_of_revolution>(trimmed->basis_surface));
+      const EdgeGauge gauge(face);
+      for (const Ref<st_curve_select>& curve : ParameterSpaceCurves(*record.bounded_surface)) {
+        const ParameterRange range = st_curve_parameter_range(curve).value();
+        for (const double share : kCurveShares) {
+          const Zel_Point3D uv = st_evaluate_curve(curve, RangeMap{{}, range}(share)).value();
+          EXPECT_GE(gauge.EdgeAt(revolution->EvalPoint(uv.y, uv.x).value), 0) << uv.x << " " << uv.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Faces, AnOpenOuterChainIsTurnedAndClosed) {

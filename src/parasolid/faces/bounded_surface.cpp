@@ -55,6 +55,12 @@ bool WantsAnalyticBasis(PK_CLASS_t surface_class) {
   }
 }
 
+// The kernel turns these about their axis along u; their revolution records turn along v.
+bool TurnsAlongU(PK_CLASS_t surface_class) {
+  return surface_class == PK_CLASS_cyl || surface_class == PK_CLASS_cone || surface_class == PK_CLASS_sphere ||
+         surface_class == PK_CLASS_torus;
+}
+
 int SettleBoundaryMode() {
   int mode = CurrentOptions().domain.courbe_lim_3d;
   if (mode == 0 || mode == 2) mode = CurrentOptions().xmt.read_topo != 0 ? kBoundariesInSpace : kBoundariesAsPcurves;
@@ -160,8 +166,12 @@ int BoundByPcurves(PK_ENTITY_t face, const FaceUvCurves& output, st_curve_bounde
 
   const std::optional<ParameterBox> basis_range = st_surface_parameter_range(record.basis_surface);
   if (is_analytic && basis_range) {
-    for (const auto& curve : ParameterSpaceCurves(record))
-      st_map_curve_to_window(curve, *form_range.value, *basis_range);
+    const bool exchanged = TurnsAlongU(SurfaceClassOfFace(face));
+    const ParameterBox window = exchanged ? ParameterBox{basis_range->v, basis_range->u} : *basis_range;
+    for (const auto& curve : ParameterSpaceCurves(record)) {
+      st_map_curve_to_window(curve, *form_range.value, window);
+      if (exchanged) st_swap_curve_xy(curve);
+    }
   } else if (!record.boundaries.empty() && PK_FACE_find_uvbox(face).error == PK_ERROR_system_error) {
     Ref<st_surface_select> tight = st_new_surface_select();
     ReleaseCurrentPkSurface();

@@ -59,7 +59,9 @@ void RevolveArc(const st_axis2_placement& position, double distance, double radi
   Ref<st_trimmed_curve> arc = st_new_trimmed_curve(st_new_curve_select(circle), st_trim::AtParameter(box.v.low),
                                                    st_trim::AtParameter(box.v.high));
   arc->sense_agreement = box.v.high > box.v.low;
-  Revolve(st_new_curve_select(arc), {position.location, position.axis}, {{0, 0}, {box.u.low, box.u.high}}, record);
+  // The profile runs between the arc's trims; an empty range would put every boundary on one parallel.
+  Revolve(st_new_curve_select(arc), {position.location, position.axis},
+          {{box.v.low, box.v.high}, {box.u.low, box.u.high}}, record);
 }
 
 // Null when the curve has neither form.
