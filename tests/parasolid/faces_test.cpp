@@ -131,7 +131,7 @@ TEST_F(Faces, SurfacesComeInBothForms) {
   EXPECT_DOUBLE_EQ(analytic.Get<st_cylindrical_surface>()->radius, 10);
   EXPECT_EQ(SplineWithin(bspline)->surface_form, 1);
   EXPECT_EQ(ConvertPkSurfaceToBoundedRecords(cylinder, bspline, again, analytic, box), 0);
-  EXPECT_EQ(st_surface_parameter_range(analytic), (ParameterBox{{0, 0.005}, {3, 0}}));
+  EXPECT_EQ(st_surface_parameter_range(analytic), (ParameterBox{{0, 1}, {3, 0}}));
 
   st_offset_surface offset;
   Options().transformation.any_surface_to_nurbs = 1;
@@ -194,14 +194,16 @@ TEST_F(Faces, BoundariesInSpaceKeepEveryOuterLoop) {
   EXPECT_TRUE(st_get_inner_boundary_3d(record, 0));
 }
 
-// A revolution record runs its profile along u and turns along v, where the kernel's round surfaces turn along u.
+// A revolution record runs its profile along u and turns along v, where the kernel's round surfaces turn along u. A
+// ruling runs from 0 to 1.
 TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
   UgOptions& ug = Options().ug;
-  ug.read_analytic_sphere = ug.read_analytic_tore = 1;
+  ug.read_analytic_sphere = ug.read_analytic_tore = ug.read_analytic_cylinder = 1;
   const struct {
     const char* name;
     PK_ENTITY_t body;
   } cases[] = {
+      {"peg", ReceivePeg(*this)},
       {"cap", AddSheet(Ball(), {{{{0, 0, 0.03}, kUnitZ, kUnitX}, 0.04}})},
       {"side cap", AddSheet(Ball(), {{{{0.03, 0, 0}, kUnitX, kUnitY}, 0.04}})},
       {"elbow", AddSheet(Tyre(), {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}, {{{0, 0.05, 0}, kUnitX, kUnitY}, 0.01}})},
@@ -213,6 +215,7 @@ TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
       st_face record;
       ASSERT_EQ(ConvertPkFaceToBoundedSurface(face, record), 0);
       const auto* trimmed = HeldAs<st_rectangular_trimmed_surface>(record.bounded_surface->basis_surface);
+      if (PK_ENTITY_ask_class(PK_FACE_ask_surf(face).value).value == PK_CLASS_plane) continue;
       ASSERT_TRUE(trimmed);
       const auto revolution =
           CreateRevolutionSurfaceFromRecord(*HeldAs<st_surface_of_revolution>(trimmed->basis_surface));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "parasolid/spline_conversion.h"
 #include "parasolid/surfaces/bspline_surface.h"
 #include "records/geometry/conversion/bspline_forms.h"
+#include "records/geometry/parameter_range.h"
 
 namespace ostrel {
 namespace {
@@ -38,15 +40,19 @@ void Revolve(Ref<st_curve_select> profile, const st_axis1_placement& axis, const
   record = *MakeTrimmedSurface(std::move(revolution), box);
 }
 
-// The first row of the net is the ruling at the low angle.
+// The first row of the net is the ruling at the low angle. It runs over the whole v range of the form, and a line
+// is parameterised from 0 to 1 between its ends, so the box's heights become shares of that range.
 int RevolveRuling(const st_axis2_placement& position, const st_surface_select& form, const PK_UVBOX_t& box,
                   st_rectangular_trimmed_surface& record) {
   const st_b_spline_surface* net = NetOf(form);
-  if (net == nullptr) return kPkSurfaceRefused;
+  const std::optional<ParameterBox> form_range = st_surface_parameter_range(form);
+  if (net == nullptr || !form_range) return kPkSurfaceRefused;
   const std::vector<Zel_Point3D>& ruling = net->control_points_list.front();
+  const RangeMap along_ruling{form_range->v, {0, 1}};
+  const ParameterRange heights{along_ruling(box.v.low), along_ruling(box.v.high)};
   const ParameterRange angles = box.u.low < 0 ? ParameterRange{box.u.Length(), 0} : ParameterRange{0, box.u.Length()};
   Revolve(st_new_curve_select(MakeLine(ruling.front(), ruling.back())), {position.location, position.axis},
-          {{box.v.low, box.v.high}, angles}, record);
+          {heights, angles}, record);
   return PK_ERROR_no_errors;
 }
 
