@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/geometry/profile_surfaces.h"
 #include "parasolid/bodies/body_conversion.h"
 #include "parasolid/bodies/face_cuts.h"
 #include "parasolid/bodies/periodic_faces.h"
 #include "parasolid/faces/boundary_segments.h"
 #include "parasolid/faces/bounded_surface.h"
+#include "parasolid/faces/face_queries.h"
 #include "parasolid/faces/topology_records.h"
 #include "parasolid/faces/uv_curves.h"
 #include "parasolid/surfaces/analytic_surfaces.h"
@@ -198,7 +200,13 @@ TEST_F(Faces, BoundariesInSpaceKeepEveryOuterLoop) {
 // ruling runs from 0 to 1.
 TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
   UgOptions& ug = Options().ug;
-  ug.read_analytic_sphere = ug.read_analytic_tore = ug.read_analytic_cylinder = 1;
+  ug.read_analytic_cylinder = ug.read_analytic_sphere = ug.read_analytic_tore = 1;
+  ug.read_analytic_surfaceofrevolution = 1;
+  const std::vector<Ring> elbow = {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}, {{{0, 0.05, 0}, kUnitX, kUnitY}, 0.01}};
+  // The tyre again, as a circle spun about its axis: the kernel runs the profile along u here.
+  const auto spun_tyre = std::make_shared<kernel::SpunSurface>(
+      std::make_shared<kernel::Conic>(kernel::Frame({0.05, 0, 0}, kUnitY, kUnitX), 0.01),
+      kernel::Domain{{0, kTwoPi}, true}, Zel_Point3D{}, kUnitZ);
   const struct {
     const char* name;
     PK_ENTITY_t body;
@@ -206,7 +214,8 @@ TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
       {"peg", ReceivePeg(*this)},
       {"cap", AddSheet(Ball(), {{{{0, 0, 0.03}, kUnitZ, kUnitX}, 0.04}})},
       {"side cap", AddSheet(Ball(), {{{{0.03, 0, 0}, kUnitX, kUnitY}, 0.04}})},
-      {"elbow", AddSheet(Tyre(), {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}, {{{0, 0.05, 0}, kUnitX, kUnitY}, 0.01}})},
+      {"elbow", AddSheet(Tyre(), elbow)},
+      {"spun elbow", AddSheet(spun_tyre, elbow)},
   };
   for (const auto& [name, body] : cases) {
     SCOPED_TRACE(name);
@@ -214,11 +223,11 @@ TEST_F(Faces, AnalyticBasesOfRoundFacesTakeTheProfileAlongUAndTheTurnAlongV) {
     for (const PkTags faces = PK_BODY_ask_faces(body).value; const PK_ENTITY_t face : faces) {
       st_face record;
       ASSERT_EQ(ConvertPkFaceToBoundedSurface(face, record), 0);
+      if (SurfaceClassOfFace(face) == PK_CLASS_plane) continue;
       const auto* trimmed = HeldAs<st_rectangular_trimmed_surface>(record.bounded_surface->basis_surface);
-      if (PK_ENTITY_ask_class(PK_FACE_ask_surf(face).value).value == PK_CLASS_plane) continue;
-      ASSERT_TRUE(trimmed);
-      const auto revolution =
-          CreateRevolutionSurfaceFromRecord(*HeldAs<st_surface_of_revolution>(trimmed->basis_surface));
+      const auto* basis = trimmed ? HeldAs<st_surface_of_revolution>(trimmed->basis_surface) : nullptr;
+      ASSERT_TRUE(basis);
+      const auto revolution = CreateRevolutionSurfaceFromRecord(*basis);
       const EdgeGauge gauge(face);
       for (const Ref<st_curve_select>& curve : ParameterSpaceCurves(*record.bounded_surface)) {
         const ParameterRange range = st_curve_parameter_range(curve).value();
