@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "nurbs/basis.h"
+
 namespace ostrel {
 namespace {
 
@@ -30,12 +32,7 @@ double Factorial(int n) {
   return product;
 }
 
-double BinomialCoefficient(int n, int k) {
-  const int count = std::min(k, n - k);
-  double product = 1.0;
-  for (int i = 0; i < count; ++i) product *= n - i;
-  return std::round(product / Factorial(count));
-}
+double BinomialCoefficient(int n, int k) { return bspline::Binomial(n, std::min(k, n - k)); }
 
 void RestrictPowerPolynomial(double start, double end, std::span<double> coefficients) {
   // Repeated synthetic division moves the origin to `start`: pass i leaves the i-th Taylor coefficient.
