@@ -2,7 +2,6 @@
 #include "converter/part_walk.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,6 @@ class PartWalk {
   OstrelResult Visit(UgPartRecord& record, const fs::path& file) {
     chain_.push_back(IdentityOfFile(file));
     const ScopeExit leave([this] { chain_.pop_back(); });
-    visited_.insert(chain_.back());
 
     ResetUgPartContext();
     OstrelResult result = ConvertPart(record, file);
@@ -88,7 +86,7 @@ class PartWalk {
       ReportUgComponentCycle(file);
     } else if (!FileExists(file)) {
       ReportMissingUgComponent(file);
-    } else if (!visited_.contains(identity)) {
+    } else {
       component.path = Zel_String(file);
       if (top_.header.use == 0) component.header.use = 0;
       st_compose_transformation(parent.placement, component.placement);
@@ -176,7 +174,6 @@ class PartWalk {
   DrawingFiles& files_;
   UgPartRecord top_;
   std::vector<fs::path> chain_;  // from the top part to the current one
-  std::set<fs::path> visited_;
   std::int64_t drawing_progress_ = 0;
   int32_t shown_view_ = 0;
 };
