@@ -13,6 +13,9 @@ struct PackedItem {
   std::uint64_t following = 0;  // The byte next to the lead is the highest.
 };
 
+// The lead of the null reference.
+inline constexpr std::uint8_t kPackedNullRefLead = 255;
+
 // A reference stored in one byte counts from this many objects before the object that holds it.
 inline constexpr std::int32_t kUgRelativeRefBias = 63;
 

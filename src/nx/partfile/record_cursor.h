@@ -89,10 +89,13 @@ class RecordCursor {
   std::int32_t Absolute(std::int32_t value) const {
     return last_size_ == 1 ? AbsoluteUgRef(value, object_index_) : value;
   }
-  // An object index, or -1 for none.
+  // An object index, or -1 for none. Packed, none is the lead 255: the lead 0 decodes to -1 as well, but that is a
+  // relative link to the object 64 places back.
   std::int32_t ObjectRef() {
+    if (!packed()) return StoredRef();
+    const bool none = PeekByte() == kPackedNullRefLead;
     const std::int32_t value = StoredRef();
-    return value == -1 ? value : Absolute(value);
+    return none ? -1 : Absolute(value);
   }
 
   template <std::size_t N>

@@ -113,8 +113,16 @@ TEST(RecordCursorTest, ReadsOneLayoutInEveryCoding) {
 TEST(RecordCursorTest, OneByteReferencesAreRelative) {
   const Bytes bytes = {64, 71, 0, 255, 0x80, 70, 255};
   RecordCursor in({bytes, ByteOrder::Little, true}, 0, bytes.size(), 100);
-  EXPECT_THAT(in.ObjectRefs(5), ElementsAre(100, 107, -1, -1, 70));
+  EXPECT_THAT(in.ObjectRefs(5), ElementsAre(100, 107, 36, -1, 70));
   EXPECT_EQ(in.Absolute(in.Int()), 36);
+}
+
+TEST(RecordCursorTest, OneByteReferencesReachSixtyFourObjectsBack) {
+  // The one-byte form spans from 64 objects back to 63 on; the lead 255 is no link at all.
+  const Bytes bytes = {1, 0, 0x80, 35, 127, 0x80, 164, 255};
+  RecordCursor in({bytes, ByteOrder::Little, true}, 0, bytes.size(), 100);
+  EXPECT_THAT(in.ObjectRefs(6), ElementsAre(37, 36, 35, 163, 164, -1));
+  EXPECT_TRUE(in.AtEnd() && !in.failed());
 }
 
 TEST(RecordCursorTest, FailsAtTheEndOfThePartAndOnImpossibleCounts) {
