@@ -79,7 +79,9 @@ bool ReadUgSolidRecord(const UgPartContext& part, RecordCursor in, UgSolidKind k
     if (in.packed() && in.PeekByte() != 0) return false;
     in.Skip(in.packed() ? 1 : 2);
   }
-  return DecodeUgRecordFields(part, in, types.ids, fields) &&
+  // Where the fields are not understood to their end, the display block is found again by its object type.
+  const std::int32_t mark = kUgSolidObjectType + (in.packed() ? 1 : 0);
+  return DecodeUgRecordFields(part, in, types.ids, fields, {.mark = mark}) &&
          DecodeUgSolidHeader(part, in, kind, entry, types.header_ids);
 }
 

@@ -276,6 +276,24 @@ TEST(PartStructure, ReadsLayerCategoriesAndStrokeSymbols) {
   EXPECT_THAT(part->tables->note_table, ElementsAre(FieldsAre(ElementsAre(5, 6), "WELD", 3, 4, 2)));
 }
 
+TEST(PartStructure, FindsTheDisplayBlockOfABodyBehindWhatItsFieldsLeave) {
+  for (const bool packed : {false, true}) {
+    SCOPED_TRACE(packed);
+    PartBuilder builder({.format_code = 38, .packed = packed});
+    AddPartTables(builder);
+    PartObject& body = builder.Add("SOLID_body").Name("Shaft");
+    body.Data().Zeros(3);
+    RecordWriter& out = body.Display({.type = 70, .layer = 5}).SignedInt(8).SignedInt(1);
+    packed ? out.Ints({0, 0, 0}).Byte(1) : out.Zeros(6).Byte(1);
+    out.Int(1).AbsoluteRef(0);
+    builder.AddSection({.key = 8, .data = {'P', 'S'}});
+    const LoadedPart part(builder);
+    const std::vector<UgSolidEntry>& bodies = part.solids().value().bodies;
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_THAT(std::tie(bodies[0].name, bodies[0].layer, bodies[0].section_key), FieldsAre("Shaft", 5, 8));
+  }
+}
+
 TEST(PartStructure, SharesOutDirectoryEntries) {
   const UgDirectoryEntry directory[] = {
       {1}, {8, UgSectionType::Solid, 100}, {9, UgSectionType::Solid, 200}, {8, UgSectionType::Sheet, 300}};
