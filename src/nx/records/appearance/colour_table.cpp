@@ -14,7 +14,6 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "runtime/config.h"
-#include "runtime/session_context.h"
 #include "util/geometry.h"
 #include "util/keys.h"
 #include "util/number_text.h"
@@ -134,7 +133,7 @@ bool ReadColourDefinitionFile(UgPartContext& part) {
   const UgOptions& options = CurrentOptions().ug;
   if (options.read_cdf != 1) return false;
   std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(platform::ToPath(options.cdf_file));
-  if (!bytes) bytes = platform::ReadWholeFile(GetWorkDirectory() / "morvane.cdf");
+  if (!bytes) bytes = platform::ReadWholeFile(platform::ModuleFolder() / "morvane.cdf");
   if (!bytes) return false;
   part.colourCount = ReadColourDefinitions(std::string(bytes->begin(), bytes->end()));
   return true;
