@@ -25,6 +25,12 @@
 #if defined(_WIN32)
 #define OSTREL_STDCALL __stdcall
 #define OSTREL_STDCALL_API /* exported by a definition file, under decorated names */
+#if defined(__MINGW32__) && !defined(_WIN64)
+/* The two entries of the standard calling convention are exported under the names that Microsoft's compiler gives
+ * them, which have one underscore more than MinGW's. This names them so for MinGW's GCC and Clang, in callers and in
+ * the library alike, so that they link through the import library or the DLL itself as the other entries do. */
+#define OSTREL_LINK_NAME(name) __asm__(name)
+#endif
 #if defined(OSTREL_BUILDING_LIBRARY)
 #define OSTREL_API __declspec(dllexport)
 #else
@@ -34,6 +40,9 @@
 #define OSTREL_STDCALL
 #define OSTREL_STDCALL_API OSTREL_API
 #define OSTREL_API __attribute__((visibility("default")))
+#endif
+#ifndef OSTREL_LINK_NAME
+#define OSTREL_LINK_NAME(name)
 #endif
 
 #ifdef __cplusplus
@@ -76,11 +85,13 @@ OSTREL_API int execute_parasolid_U(const wchar_t* input, const wchar_t* output, 
  * "_execute_parasolidSC@20". */
 OSTREL_STDCALL_API int OSTREL_STDCALL execute_parasolidSC(const char* input, const char* output,
                                                           const char* configuration, int parent_window,
-                                                          const char* schema_folder);
+                                                          const char* schema_folder)
+    OSTREL_LINK_NAME("__execute_parasolidSC@20");
 
 /* The same without a dialog, exported there as "_execute_parasolidSCNoDiag@16". */
 OSTREL_STDCALL_API int OSTREL_STDCALL execute_parasolidSCNoDiag(const char* input, const char* output,
-                                                                const char* configuration, const char* schema_folder);
+                                                                const char* configuration, const char* schema_folder)
+    OSTREL_LINK_NAME("__execute_parasolidSCNoDiag@16");
 
 /* Converts without a dialog, reporting to the callbacks. They stay installed for the later conversions of the process;
  * a null one keeps what was installed before. The last three arguments are not read. */
