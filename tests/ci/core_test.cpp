@@ -33,6 +33,7 @@ TEST(CiObjects, CompareByValue) {
   EXPECT_TRUE(duplicate->is_equal(matrix));
   EXPECT_EQ(duplicate->byte_sum(), matrix.byte_sum());
   EXPECT_NE(duplicate->attachment(), matrix.attachment());
+  EXPECT_EQ(Ci_MAT_DOUBLE(matrix).attachment(), nullptr);
   matrix(2) = 3;
   EXPECT_FALSE(duplicate->is_equal(matrix));
 }

@@ -53,6 +53,19 @@ class MatrixOf : public Ci_MATRICE {
   MatrixOf() = default;
   explicit MatrixOf(int nl, int nc) { newdim(nl, nc); }
 
+  // A copy has no attachment. Lack of memory for its cells throws Zel_Ci_ERR_MEMOIRE, as a resize does.
+  MatrixOf(const MatrixOf& other) : cells_(CopyCells(other.cells_)) { TakeShape(other); }
+  MatrixOf(MatrixOf&&) = default;
+  MatrixOf& operator=(const MatrixOf& other) {
+    if (this != &other) {
+      cells_ = CopyCells(other.cells_);
+      TakeShape(other);
+    }
+    return *this;
+  }
+  MatrixOf& operator=(MatrixOf&&) = default;
+  ~MatrixOf() override = default;
+
   // A column; no cells give the empty matrix.
   explicit MatrixOf(const std::vector<Cell>& column) {
     if (!column.empty()) setdim(static_cast<int>(column.size()), 1);
@@ -72,7 +85,7 @@ class MatrixOf : public Ci_MATRICE {
   void assign(const Ci_MATRICE& source) override {
     const auto* alike = dynamic_cast<const MatrixOf*>(&source);
     if (!alike) throw Zel_Ci_ERR_MATRICE_INCOMPATIBLE("int Ci_MATRICE::operator = (const Ci_MATRICE& mat)");
-    cells_ = alike->cells_;
+    cells_ = CopyCells(alike->cells_);
     TakeShape(source);
   }
 
@@ -96,6 +109,14 @@ class MatrixOf : public Ci_MATRICE {
   }
 
  private:
+  static std::vector<Cell> CopyCells(const std::vector<Cell>& cells) {
+    try {
+      return cells;
+    } catch (const std::bad_alloc&) {
+      throw Zel_Ci_ERR_MEMOIRE("MATRICE::Ci_MATRICE(const Ci_MATRICE& mat)");
+    }
+  }
+
   void Reallocate(int nl, int nc, int kept_rows, int kept_cols) override {
     if (static_cast<std::uint64_t>(nl) * nc > cells_.max_size()) throw std::bad_alloc();
     std::vector<Cell> resized(static_cast<std::size_t>(nl) * nc);
