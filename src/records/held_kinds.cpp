@@ -54,7 +54,8 @@ constexpr TypeRange kBoundedSurfaces[] = {kNothing,
                                           {ZEL_TYPE_RECTANGULAR_COMPOSITE_SURFACE, ZEL_TYPE_RATIONAL_B_SPLINE_SURFACE}};
 constexpr TypeRange kParentPoints[] = {kNothing, {ZEL_TYPE_CARTESIAN_POINT, ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS}};
 constexpr TypeRange kEdges[] = {ZEL_TYPE_EDGE_CURVE, ZEL_TYPE_ORIENTED_EDGE};
-constexpr TypeRange kLoops[] = {kNothing, {ZEL_TYPE_VERTEX_LOOP, ZEL_TYPE_POLY_LOOP}};
+// A face bound without a loop is traced too.
+constexpr TypeRange kLoops[] = {{ZEL_TYPE_VERTEX_LOOP, ZEL_TYPE_POLY_LOOP}};
 constexpr TypeRange kAssociatedGeometry[] = {kNothing, ZEL_TYPE_PCURVE, ZEL_TYPE_SURFACE};
 constexpr TypeRange kRepresentationItems[] = {
     {ZEL_TYPE_UNKNOWN, ZEL_TYPE_AXIS2_PLACEMENT_3D},

@@ -204,6 +204,7 @@ TEST(Entity, UnexpectedKindsAreTracedAndDoNotLeak) {
   st_new_curve_select();
   st_new_tagged_select(SampleDimension(ZEL_TYPE_RADIUS_DIMENSION, "TA"));
   st_new_edge();
+  st_new_face_bound();
   Ref<st_record> inner = MakeRecord<st_super_surface>();
   st_free_entity(inner);
   EXPECT_TRUE(inner);
@@ -213,7 +214,7 @@ TEST(Entity, UnexpectedKindsAreTracedAndDoNotLeak) {
   std::ifstream trace(folder.path() / "trace");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trace), {}),
             "ERREUR liberation non prevue   dans [curve entity]\n\nERREUR liberation non prevue dans [edge]\n\n"
-            "ERREUR liberation non prevue 251 \n\n");
+            "ERREUR liberation non prevue dans [loop]\n\nERREUR liberation non prevue 251 \n\n");
   EXPECT_EQ(LiveRecords(), before);
 }
 
