@@ -3,6 +3,7 @@
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/conversion/parametric.h"
 #include "records/geometry/conversion/restriction.h"
+#include "records/geometry/curves/discretisation.h"
 #include "shapes.h"
 #include "support/runtime_scopes.h"
 
@@ -110,6 +111,27 @@ TEST(ConicConversion, BothFormsLieOnTheConicAndEndAtTheTrims) {
       EXPECT_THAT(st_curve_start_point(bspline), IsAt(c.start)) << c.conic->type();
       EXPECT_THAT(st_curve_end_point(bspline), IsAt(c.end)) << c.conic->type();
     }
+  }
+}
+
+TEST(ConicConversion, AnArcAgainstTheSenseOfItsConicRunsFromItsSecondTrimToItsFirst) {
+  // The quarter from (2, 0) to (0, 2), and three quarters from (0, 2) to (2, 0).
+  const Zel_Point3D start = OnTilted(2, 0);
+  const Zel_Point3D end = OnTilted(0, 2);
+  const Zel_Point3D far_side = OnTilted(-std::sqrt(2.0), -std::sqrt(2.0));
+  for (const Ref<st_record>& conic : {Ref<st_record>(TiltedCircle()), Ref<st_record>(TiltedEllipse())}) {
+    const bool is_circle = conic->type() == ZEL_TYPE_CIRCLE;
+    const auto arc = is_circle ? Trimmed(conic, start, end) : Trimmed(conic, OnTilted(3, 0), OnTilted(0, 2));
+    arc->sense_agreement = false;
+    for (const auto& bspline : {st_curve_to_bspline(arc), st_curve_to_bspline_default(arc)}) {
+      ASSERT_TRUE(bspline) << conic->type();
+      EXPECT_THAT(st_curve_start_point(bspline), IsAt(*arc->trim_2.point)) << conic->type();
+      EXPECT_THAT(st_curve_end_point(bspline), IsAt(*arc->trim_1.point)) << conic->type();
+    }
+    if (!is_circle) continue;
+    const auto polyline = st_curve_to_polyline(st_new_curve_select(arc));
+    ASSERT_THAT(polyline->points, SizeIs(50));
+    EXPECT_THAT(polyline->points[25], IsWithin(0.1, far_side));
   }
 }
 

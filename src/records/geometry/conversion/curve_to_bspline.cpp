@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "records/bridges/kit_curves.h"
 #include "records/geometry/conversion/bspline_forms.h"
@@ -70,16 +71,19 @@ Bspline TrimmedOpenConicToBspline(const st_trimmed_curve& trimmed) {
   return st_parabola_to_bspline(*HeldAs<st_parabola>(trimmed.basis_curve), trimmed.trim_1, trimmed.trim_2);
 }
 
+// The trims from the start of the arc to its end. An arc against the sense of its circle or ellipse is the part
+// that runs with it from the second trim to the first.
+std::pair<const st_trim&, const st_trim&> ArcTrims(const st_trimmed_curve& trimmed) {
+  if (trimmed.sense_agreement) return {trimmed.trim_1, trimmed.trim_2};
+  return {trimmed.trim_2, trimmed.trim_1};
+}
+
 Bspline TrimmedToExactBspline(const st_trimmed_curve& trimmed) {
   const AnyCurve basis = trimmed.basis_curve;
   if (IsOpenConic(basis)) return TrimmedOpenConicToBspline(trimmed);
-  if (const auto* ellipse = basis.Get<st_ellipse>()) {
-    return st_ellipse_to_bspline(*ellipse, trimmed.trim_1, trimmed.trim_2);
-  }
-  if (const auto* circle = basis.Get<st_circle>()) {
-    return trimmed.sense_agreement ? st_circle_to_bspline(*circle, trimmed.trim_1, trimmed.trim_2)
-                                   : st_circle_to_bspline(*circle, trimmed.trim_2, trimmed.trim_1);
-  }
+  const auto [start, end] = ArcTrims(trimmed);
+  if (const auto* ellipse = basis.Get<st_ellipse>()) return st_ellipse_to_bspline(*ellipse, start, end);
+  if (const auto* circle = basis.Get<st_circle>()) return st_circle_to_bspline(*circle, start, end);
   return WithHeader(ExtractCurveInterval(trimmed), trimmed.header);
 }
 
@@ -169,11 +173,12 @@ Ref<st_b_spline_curve> st_curve_to_bspline_in_range(AnyCurve curve, const ArcSam
 Ref<st_b_spline_curve> st_trimmed_curve_to_bspline(const st_trimmed_curve& trimmed, const ArcSampling& sampling) {
   const AnyCurve basis = trimmed.basis_curve;
   if (IsOpenConic(basis)) return TrimmedOpenConicToBspline(trimmed);
+  const auto [start, end] = ArcTrims(trimmed);
   if (const auto* circle = basis.Get<st_circle>()) {
-    return st_circle_to_bspline_interpolated(*circle, sampling, trimmed.trim_1, trimmed.trim_2);
+    return st_circle_to_bspline_interpolated(*circle, sampling, start, end);
   }
   if (const auto* ellipse = basis.Get<st_ellipse>()) {
-    return st_ellipse_to_bspline_interpolated(*ellipse, sampling, trimmed.trim_1, trimmed.trim_2);
+    return st_ellipse_to_bspline_interpolated(*ellipse, sampling, start, end);
   }
   const auto* parametric = basis.Get<st_parametric_curve>();
   return CutToTrims(parametric ? st_parametric_curve_to_bspline_interpolated(*parametric) : Rewritten(basis), trimmed);
