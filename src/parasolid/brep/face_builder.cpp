@@ -70,7 +70,8 @@ PkFaceSurface AskPkFaceSurfaceAndBox(PK_ENTITY_t face) {
   if (PK_ENTITY_ask_class(own.surface).value == PK_CLASS_blendsf) {
     const PkResult<FaceUvCurves> output = ComputeFaceUvCurves(face);
     DeleteUvCurves(output.value);
-    if (output) return {output->surface, output->sense, PK_SURF_ask_uvbox(output->surface).value};
+    if (output && output->surface != PK_ENTITY_null)
+      return {output->surface, output->sense, PK_SURF_ask_uvbox(output->surface).value};
   }
   return {own.surface, own.orientation, PK_FACE_find_uvbox(face).value};
 }
