@@ -143,7 +143,6 @@ class ByteCursor {
   std::uint16_t U16() { return Read<std::uint16_t>(); }
   std::int32_t I32() { return Read<std::int32_t>(); }
   std::uint32_t U32() { return Read<std::uint32_t>(); }
-  float F32() { return Read<float>(); }
   double F64() { return Read<double>(); }
 
  private:
