@@ -30,6 +30,7 @@ constexpr double kFractions[] = {0, 0.13, 0.5, 0.71, 0.97, 1};
 constexpr double kExact = 1e-11;
 
 const Zel_AxisSystem kPlacement({0.6, 0.8, 0}, {0, 0, 1}, {0.8, -0.6, 0}, {5, 6, -7}, 2);
+const Zel_AxisSystem kMirror({-0.6, -0.8, 0}, {0, 0, 1}, {0.8, -0.6, 0}, {5, 6, -7}, 2);
 
 double At(ParameterRange range, double fraction) { return range.start * (1 - fraction) + range.end * fraction; }
 
@@ -124,6 +125,11 @@ const Sample<Surface> kSurfaces[] = {
      []() -> Surface { return Zel_RuledSurface::Create(Cubic({}, 4), Trimmed(Zel_Line::Create({}, kUnitX), 1, 3)); }},
     {"Nurbs", kExact, Patch},
     {"Offset", 2e-4, []() -> Surface { return Zel_OffsetSurface::Create(Patch(), 0.2); }},
+    {"OffsetCylinder", 3e-4,
+     []() -> Surface {
+       return Zel_OffsetSurface::Create(
+           Boxed(Zel_CylindricalSurface::Create(kOrigin, kAxis, kUnitX, 5), {{0.5, 2}, {-1, 4}}), 0.5);
+     }},
     {"Transformed", kExact, []() -> Surface { return Zel_TransformedSurface::Create(Patch(), kPlacement); }},
     {"Blend", kExact,
      [] {
@@ -169,21 +175,26 @@ void ExpectFormOnExactShape(const Sample<Object>& sample) {
   ExpectNear(FormPoints(object), exact, sample.form_tolerance);
 }
 
+// Also in a mirror: whatever knows its side by a cross product must turn it round there.
 template <typename Object>
 void ExpectCloneMovesAlone(const Sample<Object>& sample, double tolerance) {
-  const Object object = sample.make();
-  FormPoints(object);  // so that there is a cache to go stale
-  const std::vector<Zel_Point3D> before = PointsOf(object);
-  std::vector<Zel_Point3D> moved = before;
-  for (Zel_Point3D& point : moved) point = kPlacement.TransformPoint(point);
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "turned");
+    const Zel_AxisSystem& placement = mirrored ? kMirror : kPlacement;
+    const Object object = sample.make();
+    FormPoints(object);  // so that there is a cache to go stale
+    const std::vector<Zel_Point3D> before = PointsOf(object);
+    std::vector<Zel_Point3D> moved = before;
+    for (Zel_Point3D& point : moved) point = placement.TransformPoint(point);
 
-  const Object clone = object->Clone();
-  EXPECT_EQ(clone->GetType(), object->GetType());
-  ExpectNear(PointsOf(clone), before, kExact);
-  EXPECT_EQ(clone->Transform(kPlacement), 0);
-  ExpectNear(PointsOf(clone), moved, tolerance);
-  ExpectNear(FormPoints(clone), moved, tolerance + kPlacement.GetScale() * sample.form_tolerance);
-  ExpectNear(PointsOf(object), before, kExact);
+    const Object clone = object->Clone();
+    EXPECT_EQ(clone->GetType(), object->GetType());
+    ExpectNear(PointsOf(clone), before, kExact);
+    EXPECT_EQ(clone->Transform(placement), 0);
+    ExpectNear(PointsOf(clone), moved, tolerance);
+    ExpectNear(FormPoints(clone), moved, tolerance + placement.GetScale() * sample.form_tolerance);
+    ExpectNear(PointsOf(object), before, kExact);
+  }
 }
 
 template <typename Object>

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/curves/refit.h"
+#include "toolkit/mirroring.h"
 #include "util/zel_axis_system.h"
 #include "util/zel_stream.h"
 
@@ -23,6 +24,8 @@ int Zel_Conic::Transform(const Zel_AxisSystem& placement) {
   origin_ = placement.TransformPoint(origin_);
   x_direction_ = Normalized(placement.TransformVector(x_direction_));
   z_direction_ = Normalized(placement.TransformVector(z_direction_));
+  // Y = Z x X would point the wrong way after a mirror, and each parameter would go to the point of another.
+  if (TurnsInsideOut(placement)) z_direction_ = -z_direction_;
   return Zel_Curve::Transform(placement);
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/bridges/kit.h"
 #include "toolkit/curves/polyline.h"
+#include "toolkit/mirroring.h"
 #include "toolkit/stream_arrays.h"
 #include "toolkit/stream_references.h"
 #include "util/zel_axis_system.h"
@@ -36,6 +37,7 @@ int Zel_OffsetCurve::Transform(const Zel_AxisSystem& placement) {
   basis_->Transform(placement);
   distance_ *= placement.GetScale();
   direction_ = placement.TransformVector(direction_);
+  if (TurnsInsideOut(placement)) distance_ = -distance_;  // the side is direction x tangent
   evaluated_ = {};
   return Zel_Curve::Transform(placement);
 }

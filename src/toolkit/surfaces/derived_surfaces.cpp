@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "toolkit/bridges/kit.h"
+#include "toolkit/mirroring.h"
 #include "toolkit/stream_arrays.h"
 #include "toolkit/stream_references.h"
 
@@ -51,8 +53,15 @@ Zel_SmartPtr<Zel_OffsetSurface> Zel_OffsetSurface::Create(const Zel_SmartPtr<Zel
 }
 
 int Zel_OffsetSurface::Transform(const Zel_AxisSystem& placement) {
+  // A mirror turns the normals of some classes round, and not those of others: compare one before and after.
+  const ParameterBox box = GetDomain();
+  const double u = std::midpoint(box.u.start, box.u.end);
+  const double v = std::midpoint(box.v.start, box.v.end);
+  const Zel_Result<Zel_Vector3D> before =
+      TurnsInsideOut(placement) ? basis_->GetNormal(u, v) : Zel_Result<Zel_Vector3D>{};
   basis_->Transform(placement);
   distance_ *= placement.GetScale();
+  if (before && basis_->GetNormal(u, v).value.Dot(placement.TransformVector(before.value)) < 0) distance_ = -distance_;
   nurbs_form_.Reset();
   return GeometryStatus::kOk;
 }
