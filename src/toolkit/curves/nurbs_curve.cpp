@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "nurbs/evaluate.h"
 #include "toolkit/curves/polyline.h"
@@ -28,6 +31,41 @@ constexpr double kNegligibleTrim = 1e-3;
 constexpr int kMaxSteps = 10;
 constexpr double kSettledStep = 1e-6;
 constexpr double kLeastSquaredSpeed = 1e-8;
+
+// A curve of degree 1 without weights, clamped at both ends, is its control polygon: corner i lies at the knot i + 1.
+bool IsPolygon(const Zel_NurbsCurve& curve) {
+  return curve.GetDegree() == 1 && !curve.IsRational() && curve.GetKnots().IsClampedAtStart() &&
+         curve.GetKnots().IsClampedAtEnd();
+}
+
+// The part of a polygon between two parameters, cut out as it is: a refit would round its corners.
+Zel_SmartPtr<Zel_NurbsCurve> CutPolygon(const Zel_NurbsCurve& polygon, ParameterRange trim) {
+  const ParameterRange domain = polygon.GetDomain();
+  const double start = std::max(std::min(trim.start, trim.end), domain.start);
+  const double end = std::min(std::max(trim.start, trim.end), domain.end);
+  const std::span<const Zel_Point3D> corners = polygon.GetPoints();
+  const bspline::DistinctKnots& knots = polygon.GetKnots().Distinct();
+  const std::optional<std::vector<double>> flat =
+      bspline::FlattenKnots(knots.values, knots.multiplicities, corners.size() + 2);
+  const Zel_Result<Zel_Point3D> first = polygon.EvalPoint(start);
+  const Zel_Result<Zel_Point3D> last = polygon.EvalPoint(end);
+  if (!flat || !first || !last || !(start < end)) return nullptr;
+
+  std::vector<double> cut_knots{start, start};
+  std::vector<Zel_Point3D> points{first.value};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const double at = (*flat)[i + 1];
+    if (start < at && at < end) {
+      cut_knots.push_back(at);
+      points.push_back(corners[i]);
+    }
+  }
+  cut_knots.insert(cut_knots.end(), {end, end});
+  points.push_back(last.value);
+  Zel_SmartPtr<Zel_NurbsCurve> cut = Zel_NurbsCurve::Create(1, cut_knots, std::move(points));
+  if (cut) cut->SetDimension(polygon.GetDimension());
+  return cut;
+}
 
 }  // namespace
 
@@ -131,7 +169,8 @@ Zel_SmartPtr<Zel_NurbsCurve> Zel_NurbsCurve::BuildNurbsCurve() const {
 
   Zel_SmartPtr<Zel_NurbsCurve> copy = Duplicate(*this);
   if (trim_.mode != TrimMode::Parameters) return copy;
-  Zel_SmartPtr<Zel_NurbsCurve> part = RefitNurbsCurvePart(copy, trim.start, trim.end);
+  Zel_SmartPtr<Zel_NurbsCurve> part =
+      IsPolygon(*this) ? CutPolygon(*this, trim) : RefitNurbsCurvePart(copy, trim.start, trim.end);
   return part ? part : copy;
 }
 
