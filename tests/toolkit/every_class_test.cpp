@@ -92,6 +92,12 @@ const Sample<Curve> kCurves[] = {
      [] {
        return Trimmed(Zel_Polyline::Create({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {4, 1, 2}}), 0.5, 2.5);
      }},
+    {"TrimmedPolygon", kExact,
+     [] {
+       return Trimmed(Zel_NurbsCurve::Create(1, std::vector<double>{0, 0, 1, 2, 3, 3},
+                                             {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {4, 1, 2}}),
+                      0.5, 2.5);
+     }},
     {"Ellipse", 3e-4, []() -> Curve { return Zel_Ellipse::Create(kOrigin, kAxis, kUnitX, 5, 2); }},
     {"Arc", 2e-4, Arc},
     {"Hyperbola", 2e-4, [] { return Trimmed(Zel_Hyperbola::Create(kOrigin, kAxis, kUnitX, 3, 2), -1, 2.5); }},

@@ -154,7 +154,15 @@ int Zel_NurbsCurve::Serialize(Zel_Stream& stream) {
 }
 
 Zel_SmartPtr<Zel_Polyline> Zel_NurbsCurve::GetPolyline(double tolerance) const {
-  if (!polyline_ && GetDegree() == 1) polyline_ = Zel_Polyline::Create(points_);
+  if (!polyline_ && GetDegree() == 1) {
+    // A trimmed polygon keeps the part of its corners that its form has; other trimmed curves are tessellated.
+    if (!IsTrimmed()) {
+      polyline_ = Zel_Polyline::Create(points_);
+    } else if (IsPolygon(*this)) {
+      const std::span<const Zel_Point3D> corners = GetNurbsCurve()->GetPoints();
+      polyline_ = Zel_Polyline::Create(Zel_Array<Zel_Point3D>(corners.begin(), corners.end()));
+    }
+  }
   return Tessellate(tolerance);
 }
 

@@ -58,7 +58,7 @@ class Zel_NurbsCurve final : public Identified<Zel_NurbsCurve, Zel_Curve, ClassI
   Zel_SmartPtr<Zel_Curve> Clone() const override { return Duplicate(*this); }
 
   ParameterRange GetDomain() const override { return knots_.Range(); }
-  // Of degree 1, the control polygon.
+  // Of degree 1, the control polygon, or the part of it that the trim keeps.
   Zel_SmartPtr<Zel_Polyline> GetPolyline(double tolerance) const override;
   // -1005 when the search leaves the domain, -1002 when it does not settle; the value is then where it got to.
   Zel_Result<double> GetParameter(const Zel_Point3D& point) const override;
