@@ -123,7 +123,11 @@ TEST(Line, NormalizesAndReportsWhatItLacks) {
   segment->SetDimension(Zel_Curve::kInParameterPlane);
   EXPECT_THAT(segment->GetBoundingBox().value.max, IsAt(4, 6, 0));
 
-  EXPECT_EQ(Zel_Line::Create({}, kUnitX)->GetBoundingBox().status, GeometryStatus::kNoBoundingBox);
+  const auto endless = Zel_Line::Create({1, 2, 3}, kUnitX);
+  EXPECT_EQ(endless->GetBoundingBox().status, GeometryStatus::kNoBoundingBox);
+  const Zel_Point3D on_form = endless->GetNurbsCurve()->EvalPoint(0).value;
+  EXPECT_EQ(on_form.y, 2) << "the form lies along the line";
+  EXPECT_EQ(on_form.z, 3);
   EXPECT_EQ(Zel_Line::Create({}, Zel_Point3D{})->GetParameter({1, 0, 0}).status, GeometryStatus::kDegenerate);
 }
 

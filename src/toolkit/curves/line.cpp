@@ -57,8 +57,9 @@ Zel_SmartPtr<Zel_Polyline> Zel_Line::GetPolyline(double) const {
 Zel_SmartPtr<Zel_NurbsCurve> Zel_Line::BuildNurbsCurve() const {
   const ParameterRange range = GetTrimRange();
   const auto [low, high] = std::minmax(range.start, range.end);
+  // Not GetStartPoint and GetEndPoint: of an endless line those are no points of it.
   Zel_SmartPtr<Zel_NurbsCurve> form = Zel_NurbsCurve::Create(
-      {.degree = 1, .knots = StraightKnots({low, high}), .points = {GetStartPoint(), GetEndPoint()}});
+      {.degree = 1, .knots = StraightKnots({low, high}), .points = {EvalPoint(low).value, EvalPoint(high).value}});
   form->StandFor(*this);
   return form;
 }
