@@ -142,6 +142,7 @@ TEST(Polyline, EndsOfTheDomainAreVerticesUnlessTrimmedByPoints) {
 
   by_points->SetTrimPoints({0.1, 0, 0}, {1, 0.9, 0});
   EXPECT_THAT(by_points->EvalPoint(2).value, IsAt(1, 0.9));
+  EXPECT_THAT(by_points->GetNurbsCurve()->EvalPoint(2).value, IsAt(1, 0.9));
   EXPECT_THROW(polyline->GetPoint(3), Zel_Exception);
   EXPECT_FALSE(Zel_Polyline::Create({Zel_Point3D{}}));
 }

@@ -82,10 +82,16 @@ Zel_SmartPtr<Zel_NurbsCurve> Zel_Polyline::BuildNurbsCurve() const {
   std::iota(knots.values.begin(), knots.values.end(), 0.0);
   knots.multiplicities.front() = knots.multiplicities.back() = 2;
 
+  // Trim points stand in the places of the end vertices, as they do in EvalPoint.
+  std::vector<Zel_Point3D> corners = points_;
+  if (trim_.mode == TrimMode::Points) {
+    corners.front() = trim_.start_point;
+    corners.back() = trim_.end_point;
+  }
   Zel_SmartPtr<Zel_NurbsCurve> whole =
-      Zel_NurbsCurve::Create({.degree = 1, .knots = std::move(knots), .points = points_});
+      Zel_NurbsCurve::Create({.degree = 1, .knots = std::move(knots), .points = std::move(corners)});
   whole->StandFor(*this);
-  if (!IsTrimmed()) return whole;
+  if (trim_.mode != TrimMode::Parameters) return whole;
   whole->SetTrimParameters(GetStartParameter(), GetEndParameter());
   return whole->GetNurbsCurve();
 }
