@@ -79,7 +79,6 @@ class Zel_Info : public Zel_Object {
   Status GetAttribute(const Zel_String& key, Zel_InfoValue& value) const;
 
   void SetAttachedObject(Zel_SmartPtr<Zel_Object> object) { attached_ = std::move(object); }
-  const Zel_SmartPtr<Zel_Object>& GetAttachedObject() const { return attached_; }
 
   const Entries& entries() const { return entries_; }
   std::unique_ptr<Iterator> Begin() const;
