@@ -12,7 +12,7 @@ inline void SetCurrentInputFileName(std::filesystem::path path) { GetCurrentInpu
 // The DXF file that is being written.
 std::filesystem::path& GetOutputFileName();
 
-// The schema folder, which goes to the kernel session; the colour definition file is looked for there too.
+// The schema folder, which goes to the kernel session.
 std::filesystem::path& GetWorkDirectory();
 
 // The number of parts that the run has converted.
