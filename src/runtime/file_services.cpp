@@ -51,4 +51,9 @@ void CollectSubFolders(const fs::path& path, std::vector<fs::path>& folders, std
   Descend(path.parent_path(), descent, folders, most);
 }
 
+void CollectFoldersBelow(const fs::path& folder, std::vector<fs::path>& folders, std::size_t most) {
+  std::vector<fs::path> descent{OrCurrentFolder(folder)};
+  for (const fs::path& name : SubFolderNames(folder)) Descend(folder / name, descent, folders, most);
+}
+
 }  // namespace ostrel

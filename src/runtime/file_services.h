@@ -21,6 +21,10 @@ bool FileExists(const std::filesystem::path& path);
 void CollectSubFolders(const std::filesystem::path& path, std::vector<std::filesystem::path>& folders,
                        std::size_t most = SIZE_MAX);
 
+// Appends the folders below `folder`, not `folder` itself, in the same order and with the same stop.
+void CollectFoldersBelow(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
+                         std::size_t most = SIZE_MAX);
+
 inline bool GetFilePos(std::FILE* stream, std::fpos_t& position) { return std::fgetpos(stream, &position) == 0; }
 inline bool SetFilePos(std::FILE* stream, const std::fpos_t& position) { return std::fsetpos(stream, &position) == 0; }
 

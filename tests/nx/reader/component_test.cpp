@@ -120,6 +120,20 @@ TEST(ComponentTree, TheSearchFoldersComeBeforeTheAssemblysAndHaveAnEnd) {
   EXPECT_EQ(root->GetChild(1)->GetName(), "D:\\gone\\nut.prt");
 }
 
+TEST(ComponentTree, ListsEachSearchFolderOnceTheConfiguredOnesFirst) {
+  const ScratchFolder first;
+  const ScratchFolder second;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  config->directories = {first.path().string(), second.path().string()};
+  first.Write("a/pin.prt", "");
+  second.Write("b/pin.prt", "");
+  folder.Write("c/pin.prt", "");
+
+  EXPECT_THAT(CollectSearchFolders(folder / "top.prt"),
+              ElementsAre(first / "", second / "", first / "a/", second / "b/", folder / "", folder / "c/"));
+}
+
 TEST(AssemblyXml, NestsTheComponentsAndLetsNoNameBreakOut) {
   const ScratchFolder folder;
   Zel_Component::ResetIdCounter();

@@ -48,8 +48,8 @@ std::vector<fs::path> CollectSearchFolders(const fs::path& path) {
     if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
   }
   std::vector<fs::path> folders = tops;
-  tops.push_back(path);
-  for (const fs::path& top : tops) CollectSubFolders(top, folders, kMostSearchFolders);
+  for (const fs::path& top : tops) CollectFoldersBelow(top, folders, kMostSearchFolders);
+  CollectSubFolders(path, folders, kMostSearchFolders);
   return folders;
 }
 
