@@ -148,15 +148,15 @@ Bytes CompoundBlockFile::ReadBigStream(std::int32_t block, std::int64_t size) {
 Bytes CompoundBlockFile::ReadSmallStream(std::int32_t block, std::int64_t size) {
   const ByteView links = mini_fat_;
   Bytes data;
-  while (block >= 0 && std::ssize(data) < size && !mini_stream_blocks_.empty()) {
+  // A small block that the mini-FAT does not reach belongs to no stream.
+  while (block >= 0 && std::ssize(data) < size && !mini_stream_blocks_.empty() &&
+         links.Holds(block * std::int64_t{4}, 4)) {
     // Where the chain of the mini stream ends too soon, its last block is taken to run on.
     const std::int64_t offset = block * kSmallBlockSize;
     const std::int64_t index = std::min<std::int64_t>(offset / block_size_, std::ssize(mini_stream_blocks_) - 1);
     const std::int64_t start = BlockOffset(mini_stream_blocks_[static_cast<std::size_t>(index)]);
     if (!Append(data, start + offset - index * block_size_, std::min(kSmallBlockSize, size - std::ssize(data)))) break;
-
-    const std::int64_t link = std::int64_t{block} * 4;
-    block = links.Holds(link, 4) ? links.Read<std::int32_t>(link) : kEndOfChain;
+    block = links.Read<std::int32_t>(block * std::int64_t{4});
   }
   return data;
 }

@@ -146,6 +146,12 @@ TEST_F(CompoundFileTest, GivesOnlyBytesThatTheFileHolds) {
   Poke(bytes, layout_.EntryOffset(1) + kStartBlock, static_cast<std::int32_t>(bytes.size() / 512 - 1));
   bytes.resize(bytes.size() + 100);
   EXPECT_EQ(size_read(), 100u);
+
+  // A small block that the mini-FAT does not reach belongs to no stream, though the file goes on behind it.
+  bytes =
+      CompoundBuilder().Stream("s", Pattern(100)).Stream("t", Pattern(4032)).Stream("u", Pattern(4032)).Build(&layout_);
+  Poke(bytes, layout_.EntryOffset(1) + kStartBlock, 128);
+  EXPECT_EQ(size_read(), 0u);
 }
 
 TEST_F(CompoundFileTest, WalksLoopsAndLongSiblingChains) {
