@@ -157,6 +157,14 @@ TEST(SolidWorksComponents, AreReadInTheLayoutOfEachRelease) {
   }
 }
 
+TEST(SolidWorksComponents, AreFoundUnderTheAssemblysNameOrWhatIsLeftOfIt) {
+  for (const std::string file_name : {"top_bracket.SLDPRT", "t_bracket.SLDPRT", "_bracket.SLDPRT"}) {
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.Write(file_name, "");
+    ExpectTwoBrackets(List(folder, Document(1950).Stream("Contents/Config-0", AssemblyData(Gap(64)))), file);
+  }
+}
+
 TEST(SolidWorksComponents, ComeFromALaterConfigurationThatIsPacked) {
   const ScratchFolder folder;
   const std::filesystem::path file = folder.Write("bracket.SLDPRT", "");

@@ -36,14 +36,15 @@ void ResolveReferencePaths(std::vector<SwReference>& references, const Zel_Strin
   }
 }
 
-// A part that is saved out of an assembly takes the assembly's name, or the start of it, in front of its own.
+// A part that is saved out of an assembly takes the assembly's name, or the start of it, in front of its own; the
+// shortest start is none, so that only the "_" is left.
 std::optional<Zel_String> FindFileWithAssemblyPrefix(const Zel_String& document, const Zel_String& component) {
   const Zel_String rest = "_" + component.GetFileName() + component.GetExtension();
-  for (std::wstring prefix(document.GetFileName().wide()); !prefix.empty(); prefix.pop_back()) {
+  for (std::wstring prefix(document.GetFileName().wide());; prefix.pop_back()) {
     const Zel_String candidate = FolderOf(document) + prefix + rest;
     if (candidate.IsExistingFile()) return candidate;
+    if (prefix.empty()) return std::nullopt;
   }
-  return std::nullopt;
 }
 
 Zel_String ResolveComponentFile(const Zel_String& document, const Zel_String& path) {
