@@ -38,6 +38,8 @@ std::vector<double> Full(std::vector<double> knots) {
   return knots;
 }
 
+std::vector<double> Values(const Ci_MAT_DOUBLE& column) { return {column.cells().begin(), column.cells().end()}; }
+
 POINT At(const C_NURBS& curve, double t) {
   POINT point;
   curve.evalue_param(t, {&point});
@@ -164,8 +166,18 @@ TEST(CiSurface, PatchesIsoCurvesAndTheSplineCoreAgree) {
 }
 
 TEST(CiSurface, RestrictionAndExchangeKeepTheShape) {
-  S_NURBS source = WavySurface(true), part = source;
+  S_NURBS source = WavySurface(true), part = source, snapped = source;
   part.restreint(0.1, 0.625, 0.25, 1);
+  // Each box edge reaches full multiplicity and no more; 0.625 · 4 and 0.25 · 4 + 1 are knots already.
+  EXPECT_THAT(Values(part.knots_u()), testing::ElementsAre(0.4, 0.4, 0.4, 1, 2.5, 2.5, 2.5));
+  EXPECT_THAT(Values(part.knots_v()), testing::ElementsAre(2, 2, 3, 4.5, 5, 5));
+  EXPECT_EQ(part.nb_points_u(), 5);
+  EXPECT_EQ(part.nb_points_v(), 5);
+  // An edge within the snap tolerance of a knot lands on it.
+  snapped.restreint(0.1, 0.625 + 1e-6, 0.25 - 1e-6, 1);
+  EXPECT_EQ(snapped.knots_u().cells().back(), 2.5);
+  EXPECT_EQ(snapped.knots_v().cells().front(), 2);
+  EXPECT_EQ(snapped.nb_points_u(), 5);
   part.permute_uv();
   for (const double s : kFractions) {
     for (const double t : kFractions) {
