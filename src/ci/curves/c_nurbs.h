@@ -1,6 +1,8 @@
 // The Ci rational B-spline curve, and interpolation by one.
 #pragma once
 
+#include <memory>
+#include <new>
 #include <optional>
 
 #include "ci/curves/knot_span.h"
@@ -20,6 +22,9 @@ class C_NURBS : public Named<C_NURBS, COURBE> {
   C_NURBS(const C_NURBS& other) : C_NURBS(other.degree_, other.points_, other.knots_) { attach(other.attachment()); }
   C_NURBS& operator=(const C_NURBS&) = delete;
   std::unique_ptr<OBJET> duplique_objet() const override { return CloneWithOwnAttachment(); }
+
+  // An empty curve on the heap; null when memory cannot be had.
+  static std::unique_ptr<C_NURBS> new_curve() noexcept { return NewEmpty<C_NURBS>(); }
 
   int degre() const { return degree_; }
   int nb_points() const { return points_.rows(); }
@@ -65,6 +70,16 @@ class C_NURBS : public Named<C_NURBS, COURBE> {
 
   void AppendValue(Bytes& value) const override;
 
+ protected:
+  template <typename Curve>
+  static std::unique_ptr<Curve> NewEmpty() noexcept {
+    try {
+      return std::make_unique<Curve>();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
  private:
   ReducedKnots Knots() const { return {knots_, degree_}; }
   void RequireFit(const char* where) const;
@@ -80,6 +95,8 @@ class C_BSPLINE : public Named<C_BSPLINE, C_NURBS> {
  public:
   static constexpr ClassTexts kClass{"62942", "C_BSPLINE"};
   using Named::Named;
+
+  static std::unique_ptr<C_BSPLINE> new_curve() noexcept { return NewEmpty<C_BSPLINE>(); }
 
   // The inverse of the matrix of the basis functions at the parameters. When the knots do not suit the parameters,
   // that is said on standard error and there is no result.
