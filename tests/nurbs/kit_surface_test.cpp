@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "nurbs/expect_error.h"
 #include "nurbs/kit/surface.h"
+#include "nurbs/my_nurbs/dump.h"
 #include "nurbs/my_nurbs/straight_shapes.h"
 #include "nurbs/my_nurbs/surface/cutting.h"
 #include "support/spline_samples.h"
@@ -127,6 +129,13 @@ TEST(KitSurface, DumpsCountsPointsAndKnots) {
   EXPECT_THAT(text, testing::StartsWith("1 1\n1 1\n0\n0.0000000000000000 0.0000000000000000 0.0000000000000000\n"
                                         "0.0000000000000000 1.0000000000000000 0.0000000000000000\n"));
   EXPECT_EQ(std::ranges::count(text, '\n'), 3 + 4 + 8);
+
+  // A number too short for its field is padded, as "%18.16f" pads it.
+  MyNurbsSurfaceRecord broken = KitBSplineSurface::Bilinear({{{}, kUnitX, kUnitY, kUnitZ}})->Record();
+  broken.v_knots.values.back() = std::numeric_limits<double>::infinity();
+  std::string padded;
+  ASSERT_EQ(my_N_srf_dump(broken, &padded), MyNurbsStatus::Ok);
+  EXPECT_THAT(padded, testing::EndsWith("\n1.0000000000000000\n               inf\n"));
 }
 
 KitBSplineSurface Wall(const std::vector<Zel_Point3D>& plan) {

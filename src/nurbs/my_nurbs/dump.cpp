@@ -10,6 +10,14 @@ namespace ostrel {
 namespace {
 
 constexpr int kDecimals = 16;
+constexpr std::size_t kWidth = 18;
+
+// A real as "%18.16f" writes it: only a text that is no number, such as "inf", is short enough to be padded.
+std::string Real(double value) {
+  std::string text = FixedText(value, kDecimals);
+  if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
+  return text;
+}
 
 void AppendCounts(std::string& text, std::initializer_list<int> counts) {
   for (const int count : counts) {
@@ -21,15 +29,15 @@ void AppendCounts(std::string& text, std::initializer_list<int> counts) {
 
 void AppendPoints(std::string& text, std::span<const MyNurbsPoint> points, bool with_z) {
   for (const MyNurbsPoint& point : points) {
-    text += FixedText(point.x, kDecimals) + ' ' + FixedText(point.y, kDecimals);
-    if (with_z) text += ' ' + FixedText(point.z, kDecimals);
-    if (points.front().HasWeight()) text += ' ' + FixedText(point.w, kDecimals);
+    text += Real(point.x) + ' ' + Real(point.y);
+    if (with_z) text += ' ' + Real(point.z);
+    if (points.front().HasWeight()) text += ' ' + Real(point.w);
     text += '\n';
   }
 }
 
 void AppendKnots(std::string& text, const MyNurbsKnots& knots) {
-  for (const double knot : knots.values) text += FixedText(knot, kDecimals) + '\n';
+  for (const double knot : knots.values) text += Real(knot) + '\n';
 }
 
 }  // namespace
