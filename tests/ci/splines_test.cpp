@@ -193,6 +193,16 @@ TEST(CiSurface, RestrictionAndExchangeKeepTheShape) {
   EXPECT_NEAR(s, 0.3, 0.05);
   EXPECT_NEAR(t, 0.6, 0.05);
   EXPECT_EQ(source.genre_surface(), 3);
+
+  // The base class tries the inner points of an 11-part grid, and keeps the first of equal distances.
+  source.SURFACE::param_depart(source.point_normalise(3.0 / 11, 7.0 / 11), s, t);
+  EXPECT_EQ(s, 3.0 / 11);
+  EXPECT_EQ(t, 7.0 / 11);
+  Ci_MAT_MPOINT one_place(2, 2);
+  for (M_POINT& point : one_place.cells()) point = POINT(1, 2, 3);
+  S_NURBS(1, 1, one_place, BezierKnots(1), BezierKnots(1)).SURFACE::param_depart(POINT(), s, t);
+  EXPECT_EQ(s, 1.0 / 11);
+  EXPECT_EQ(t, 1.0 / 11);
 }
 
 // A pyramid, open below, whose apex and seam are each off by a hair.
