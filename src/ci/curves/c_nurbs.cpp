@@ -27,8 +27,9 @@ void C_NURBS::RequireFit(const char* where) const {
   if (!Knots().Fits(nb_points())) throw Zel_Ci_ERR_MATRICE_INVALIDE(where);
 }
 
-void C_NURBS::projette_points() {
+int C_NURBS::projette_points() {
   for (M_POINT& point : points_.cells()) point.depondere();
+  return nb_points();
 }
 
 void C_NURBS::evalue_param(double t, const CurveOutputs& outputs) const {

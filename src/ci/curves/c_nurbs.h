@@ -37,8 +37,9 @@ class C_NURBS : public Named<C_NURBS, COURBE> {
   Ci_MAT_DOUBLE& knots() { return knots_; }
   const Ci_MAT_DOUBLE& knots() const { return knots_; }
 
-  // Turns control points that were computed with their weights multiplied in into Cartesian ones.
-  void projette_points();
+  // Turns control points that were computed with their weights multiplied in into Cartesian ones, and answers how
+  // many there are.
+  int projette_points();
 
   double t_min() const override { return Knots().Start(); }
   double t_max() const override { return Knots().End(); }
