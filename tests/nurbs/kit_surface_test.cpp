@@ -136,6 +136,7 @@ TEST(KitSurface, DumpsCountsPointsAndKnots) {
   std::string padded;
   ASSERT_EQ(my_N_srf_dump(broken, &padded), MyNurbsStatus::Ok);
   EXPECT_THAT(padded, testing::EndsWith("\n1.0000000000000000\n               inf\n"));
+  EXPECT_EQ(ReportedBy(my_N_srf_dump(broken, nullptr)), MyNurbsError::NoStream);
 }
 
 KitBSplineSurface Wall(const std::vector<Zel_Point3D>& plan) {
