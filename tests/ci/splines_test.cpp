@@ -178,6 +178,10 @@ TEST(CiSurface, RestrictionAndExchangeKeepTheShape) {
   EXPECT_EQ(snapped.knots_u().cells().back(), 2.5);
   EXPECT_EQ(snapped.knots_v().cells().front(), 2);
   EXPECT_EQ(snapped.nb_points_u(), 5);
+  // A box that covers the domain to within the tolerance leaves the knots alone, even those of an unclamped end.
+  S_NURBS whole = source;
+  whole.restreint(0, 1, 1e-6, 1 - 1e-6);
+  EXPECT_TRUE(whole.is_equal(source));
   part.permute_uv();
   for (const double s : kFractions) {
     for (const double t : kFractions) {
