@@ -35,9 +35,13 @@ SectionList ListThatHolds(int32_t object) {
 // A pen without a colour of its own stores -1.
 int32_t PenColour(int32_t stored) { return stored == -1 ? 0 : UgColourId(stored); }
 
+// A member, or 0 for none. Packed, none is the lead 255: the lead 0 decodes to -1 as well, but links to the object
+// 64 places back.
 int32_t ReadMember(RecordCursor& in) {
+  const bool packed_none = in.packed() && in.PeekByte() == kPackedNullRefLead;
   const int32_t stored = in.Int();
-  return stored == -1 ? 0 : in.Absolute(stored);
+  if (packed_none || (!in.packed() && stored == -1)) return 0;
+  return in.Absolute(stored);
 }
 
 std::vector<int32_t> ReadFlaggedRefs(RecordCursor& in) {

@@ -135,6 +135,24 @@ TEST_P(ClassReaders, TableSectionFindsItsListsAndCells) {
   }
 }
 
+TEST_P(ClassReaders, TableSectionReachesAMemberSixtyFourObjectsBack) {
+  if (!packed) GTEST_SKIP() << "only the packed coding has one-byte links";
+  PartObject& row = part.Add("TABNOT_row");
+  Floats(row.Display().Count(0).Int(0), {7, -7});
+  for (int filler = 0; filler < 62; ++filler) part.Add("TABNOT_row");  // objects stand class by class
+  PartObject& column = part.Add("TABNOT_col");
+  Floats(column.Display().Count(0).Int(4), {11.5, 23});
+  PartObject& section = part.Add("TABNOT_section");
+  // The lead 0 is the one-byte link to the object 64 places back, though it decodes to -1 as none does.
+  RecordWriter& out = Anchored(section).Zeros(nx6 ? 74 : 15).Count(1).Byte(0).Count(1).Ref(column);
+  Floats(out.Count(3).Ints({200, 8, 3}), {6, 6, 250}).Int(2).Byte(1).Byte(4).Byte(0);
+
+  const UgObjectRecord table = Read(section);
+  ASSERT_EQ(section.index() - row.index(), 64);
+  EXPECT_THAT(table.tableSection.rows, ElementsAre(row.index()));
+  EXPECT_THAT(table.tableSection.columns, ElementsAre(column.index()));
+}
+
 TEST_P(ClassReaders, CountsAndLengthsFromTheFileAreChecked) {
   PartObject& negative = part.Add("ANNOT_label");
   negative.Bare().Byte(3).Int(-1).Ref(a);
