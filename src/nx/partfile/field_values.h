@@ -14,6 +14,10 @@ using UgFieldKey = std::uint32_t;
 
 enum class UgFieldKind { Doubles = 1, Ints = 2, Strings = 3 };
 
+// An integer kept at this size is never taken as relative. A packed null link takes one byte, as a relative link does,
+// and is kept at this size so that it stays -1.
+inline constexpr std::uint8_t kUgAbsoluteRefSize = 4;
+
 // One field, or one column of a field whose elements are structured. Only the list of its kind holds values.
 struct UgFieldValue {
   UgFieldKey key = 0;

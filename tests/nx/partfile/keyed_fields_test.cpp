@@ -94,6 +94,15 @@ TEST(KeyedFieldsTest, LayoutsOfOneCoding) {
 }
 // clang-format on
 
+TEST(KeyedFieldsTest, APackedNullLinkIsNoRelativeLink) {
+  // Links held by the object 100: the lead 255 is none, the lead 0 the object 64 places back.
+  const Bytes bytes = {1, 4, 255, 0, 64};
+  RecordCursor in({bytes, ByteOrder::Little, true}, 0, bytes.size(), 100);
+  UgFieldValueList fields;
+  ASSERT_EQ(ReadUgKeyedField(0x8010181, UgCountMode::Counted, in, fields), UgKeyedField::Read);
+  EXPECT_THAT(GetUgFieldRefs(fields, 0x8010181, 100), testing::ElementsAre(-1, 36, 100));
+}
+
 TEST(KeyedFieldsTest, TheFieldTypeTellsWhetherThereIsACount) {
   const auto single = [](RecordWriter& out) { out.Int(5); };
   EXPECT_EQ(Decoded(0x8010181, false, single, UgCountMode::Single), "i 5");

@@ -17,11 +17,6 @@ constexpr UgFieldKey kLayerMaskKey = 0x110620;
 constexpr UgFieldKey kParametersKey = 0x10040;
 constexpr std::size_t kMaskInts = 17;
 
-// A packed link to nothing takes one byte, as a relative one does. It is given the size of an absolute one, so that it
-// stays -1. The lead 0 gives -1 too, but is relative: it names the object 64 places back.
-constexpr std::uint8_t kNullLinkLead = 255;
-constexpr std::size_t kAbsoluteLinkSize = 4;
-
 constexpr UgMemberColumn ListOf(UgFieldKind kind, std::size_t count, bool is_signed = false) {
   return {kind, count, count, is_signed ? ~std::uint64_t{0} : 0};
 }
@@ -168,11 +163,11 @@ void TypedFieldReader::ReadUgFieldInts(const UgMemberColumn& column, UgFieldValu
   for (std::size_t i = 0; i < column.count; ++i, ++index) {
     const std::size_t start = in_.position();
     const bool stops = stops_at_high_leads && in_.PeekByte() >= 240;
-    const bool is_null = in_.PeekByte() == kNullLinkLead && !column.IsSigned(i);
+    const bool is_null = in_.PeekByte() == kPackedNullRefLead && !column.IsSigned(i);
     const std::int32_t value = column.IsSigned(i) ? in_.SignedInt() : in_.Int();
     if (stops) in_.Seek(start);
     if (index < entry.ints.size()) entry.ints[index] = value;
-    const std::size_t size = is_null ? kAbsoluteLinkSize : in_.position() - start;
+    const std::size_t size = is_null ? kUgAbsoluteRefSize : in_.position() - start;
     if (index < entry.sizes.size()) entry.sizes[index] = static_cast<std::uint8_t>(size);
   }
 }
