@@ -1,6 +1,7 @@
 // Builders of circles and placements that the converters of sheets, annotations and model objects share.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "records/curves.h"
@@ -26,5 +27,8 @@ st_transformation PlacementToMatrices(const st_transformation& placement);
 
 // Moves a replica by a placement: its annotation takes the scale, its own transformation the turn and the shift.
 void MergeEntityPlacement(const st_transformation& placement, st_drawing_replica& replica);
+
+// Wide enough for the most negative integer, whose absolute value a 32-bit integer cannot hold.
+constexpr std::int64_t AbsInt(std::int32_t value) { return value < 0 ? -std::int64_t{value} : value; }
 
 }  // namespace ostrel

@@ -227,6 +227,8 @@ TEST(EntityBuilders, MergeAPlacementIntoAReplica) {
   EXPECT_THAT(std::tie(merged.axis1, merged.local_origin, merged.scale), FieldsAre(kUnitY, Zel_Point3D(1, 5, 0), 3));
 }
 
+static_assert(AbsInt(-7) == 7 && AbsInt(0) == 0 && AbsInt(INT32_MIN) == 2147483648);
+
 TEST(Units, ScalePlacementsFromMetres) {
   const ScopedConfig config;
   const ScopedUgPartContext part;
