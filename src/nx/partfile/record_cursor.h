@@ -89,11 +89,12 @@ class RecordCursor {
   std::int32_t Absolute(std::int32_t value) const {
     return last_size_ == 1 ? AbsoluteUgRef(value, object_index_) : value;
   }
-  // An object index, or -1 for none. Packed, none is the lead 255: the lead 0 decodes to -1 as well, but that is a
-  // relative link to the object 64 places back.
+  // Whether a packed null link comes next. Its lead 255 decodes to -1, and so does the lead 0, but that is a relative
+  // link to the object 64 places back.
+  bool AtPackedNullRef() const { return packed() && PeekByte() == kPackedNullRefLead; }
+  // An object index, or -1 for none.
   std::int32_t ObjectRef() {
-    if (!packed()) return StoredRef();
-    const bool none = PeekByte() == kPackedNullRefLead;
+    const bool none = AtPackedNullRef();
     const std::int32_t value = StoredRef();
     return none ? -1 : Absolute(value);
   }

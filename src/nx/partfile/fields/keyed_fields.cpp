@@ -136,8 +136,7 @@ void KeyedFieldReader::RunStep(const Step& step) {
       std::string text = in_.Text(step.item == 's' ? in_.Uint() : in_.StoredRef());
       if (step.kept) KeepText(std::move(text));
     } else {
-      // The lead 0 gives -1 as the null link does, but names the object 64 places back.
-      const bool null_link = step.item == 'r' && in_.packed() && in_.PeekByte() == kPackedNullRefLead;
+      const bool null_link = step.item == 'r' && in_.AtPackedNullRef();
       const std::int32_t value = ReadInteger(step.item);
       if (step.kept) KeepInt(value, step.item == 'R' || null_link ? kUgAbsoluteRefSize : in_.last_size());
     }

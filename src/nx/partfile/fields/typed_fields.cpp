@@ -163,7 +163,7 @@ void TypedFieldReader::ReadUgFieldInts(const UgMemberColumn& column, UgFieldValu
   for (std::size_t i = 0; i < column.count; ++i, ++index) {
     const std::size_t start = in_.position();
     const bool stops = stops_at_high_leads && in_.PeekByte() >= 240;
-    const bool is_null = in_.PeekByte() == kPackedNullRefLead && !column.IsSigned(i);
+    const bool is_null = in_.AtPackedNullRef() && !column.IsSigned(i);
     const std::int32_t value = column.IsSigned(i) ? in_.SignedInt() : in_.Int();
     if (stops) in_.Seek(start);
     if (index < entry.ints.size()) entry.ints[index] = value;

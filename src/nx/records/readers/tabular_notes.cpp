@@ -35,10 +35,9 @@ SectionList ListThatHolds(int32_t object) {
 // A pen without a colour of its own stores -1.
 int32_t PenColour(int32_t stored) { return stored == -1 ? 0 : UgColourId(stored); }
 
-// A member, or 0 for none. Packed, none is the lead 255: the lead 0 decodes to -1 as well, but links to the object
-// 64 places back.
+// A member, or 0 for none.
 int32_t ReadMember(RecordCursor& in) {
-  const bool packed_none = in.packed() && in.PeekByte() == kPackedNullRefLead;
+  const bool packed_none = in.AtPackedNullRef();
   const int32_t stored = in.Int();
   if (packed_none || (!in.packed() && stored == -1)) return 0;
   return in.Absolute(stored);
