@@ -200,6 +200,9 @@ TEST(PlaneFrame, PerpendicularsAndPlacements) {
       st_curve_box_in_frame(Composite({TiltedCircle(), MakeLine(OnTilted(0, 0), OnTilted(5, 1))}), *Tilted<st_plane>());
   EXPECT_EQ(box->lower, P(-2, -2, 0));
   EXPECT_EQ(box->upper, P(5, 2, 0));
+  const auto flat = st_new_polyline({P(0, 0, 0), P(1, 1, 5)});
+  flat->dimension = 2;
+  EXPECT_EQ(st_curve_box_in_frame(flat, *st_new_plane())->upper, P(1, 1, 0));
 }
 
 TEST(Face, DomainBoundaryFollowsATransposition) {

@@ -55,10 +55,13 @@ void GrowBox(AnyCurve curve, const st_transformation& to_plane, std::optional<Fr
     }
     return;
   }
+  // Points of two dimensions have no height of their own: they leave the Z bounds alone.
+  const auto* polyline = curve.Get<st_polyline>();
+  const int bounded_axes = polyline && polyline->dimension == 2 ? 2 : 3;
   for (Zel_Point3D point : CurveControlPoints(st_curve_to_bspline(curve))) {
     st_transform_cartesian_point(to_plane, point);
     if (!box) box = FrameBox{point, point};
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = 0; axis < bounded_axes; ++axis) {
       box->lower[axis] = std::min(box->lower[axis], point[axis]);
       box->upper[axis] = std::max(box->upper[axis], point[axis]);
     }
