@@ -159,8 +159,26 @@ void ReportUnexpectedHeldKind(const st_record& record) {
     case ZEL_TYPE_SEAM_CURVE:
       return ExpectEach(As<st_surface_curve>(&record)->associated_geometry, kAssociatedGeometry,
                         "ERREUR liberation non prevue   dans [pcurve or surface ]\n");
+    case ZEL_TYPE_WIRE_SHELL:
+      return ExpectEach(As<st_topology_list>(&record)->items, kLoops, "ERREUR liberation non prevue dans [loop]\n");
+    case ZEL_TYPE_COMPOSITE_TEXT:
+      return ExpectEach(As<st_composite_text>(&record)->other_items, kTexts,
+                        "ERREUR liberation non prevue   dans [text ou character]\n");
     case ZEL_TYPE_PCURVE:
       return ExpectEach(As<st_pcurve>(&record)->reference_to_curve.items, kRepresentationItems, kUnexpectedItem);
+    case ZEL_TYPE_DEGENERATE_PCURVE:
+    case ZEL_TYPE_EVALUATED_DEGENERATE_PCURVE:
+      return ExpectEach(As<st_degenerate_pcurve>(&record)->reference_to_curve.items, kRepresentationItems,
+                        kUnexpectedItem);
+    case ZEL_TYPE_LEADER_CURVE:
+    case ZEL_TYPE_PROJECTION_CURVE:
+    case ZEL_TYPE_DIMENSION_CURVE:
+    case ZEL_TYPE_LEADER_TERMINATOR:
+    case ZEL_TYPE_DIMENSION_CURVE_TERMINATOR:
+    case ZEL_TYPE_TERMINATOR_SYMBOL:
+      return Expect(record, &st_curve_occurrence::curve, kRepresentationItems, kUnexpectedItem);
+    case ZEL_TYPE_ANNOTATION_SUBFIGURE_OCCURRENCE:
+      return Expect(record, &st_subfigure_occurrence::item, kRepresentationItems, kUnexpectedItem);
     case ZEL_TYPE_ADVANCED_BREP_SHAPE_REPRESENTATION:
       return ExpectEach(As<st_shape_representation>(&record)->items, kRepresentationItems, kUnexpectedItem);
     default:

@@ -205,6 +205,9 @@ TEST(Entity, UnexpectedKindsAreTracedAndDoNotLeak) {
   st_new_tagged_select(SampleDimension(ZEL_TYPE_RADIUS_DIMENSION, "TA"));
   st_new_edge();
   st_new_face_bound();
+  MakeRecord<st_topology_list>(ZEL_TYPE_WIRE_SHELL)->items.push_back(st_new_vertex());
+  st_new_composite_text()->other_items.push_back(st_new_line());
+  MakeRecord<st_dimension_curve>()->curve = st_new_vertex();
   Ref<st_record> inner = MakeRecord<st_super_surface>();
   st_free_entity(inner);
   EXPECT_TRUE(inner);
@@ -214,7 +217,10 @@ TEST(Entity, UnexpectedKindsAreTracedAndDoNotLeak) {
   std::ifstream trace(folder.path() / "trace");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trace), {}),
             "ERREUR liberation non prevue   dans [curve entity]\n\nERREUR liberation non prevue dans [edge]\n\n"
-            "ERREUR liberation non prevue dans [loop]\n\nERREUR liberation non prevue 251 \n\n");
+            "ERREUR liberation non prevue dans [loop]\n\nERREUR liberation non prevue dans [loop]\n\n"
+            "ERREUR liberation non prevue   dans [text ou character]\n\n"
+            "ERREUR liberation non prevue   dans [representation item entity]\n\n"
+            "ERREUR liberation non prevue 251 \n\n");
   EXPECT_EQ(LiveRecords(), before);
 }
 
