@@ -194,6 +194,13 @@ TEST(ParametricCurve, LowDegreesAndBrokenRanges) {
   };
   EXPECT_EQ(with_terms(3)->degree, 3);
   EXPECT_EQ(with_terms(2)->degree, 1);
+  EXPECT_THAT(with_terms(2)->knots, ElementsAre(1, 2, 4));
+  // Trims use the curve's own parameter.
+  const auto straight = CubicInPieces();
+  straight->pieces = {{{{1, 1, 0}, {1, 3, 0}}, 1, 2}, {{{2, 4, 0}, {1, 6, 0}}, 2, 4}};
+  const auto part = st_curve_to_bspline_default(Trimmed(straight, 1.5, 3));
+  EXPECT_THAT(st_curve_start_point(part), IsAt({1.5, 2.5, 0}));
+  EXPECT_THAT(st_curve_end_point(part), IsAt({3, 10, 0}));
   EXPECT_FALSE(with_terms(1));
   const auto singular = CubicInPieces();
   singular->pieces[1].t_end = 2;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "ci/numerics/power_basis.h"
@@ -84,10 +85,16 @@ Ref<st_b_spline_curve> st_parametric_curve_to_bspline(const st_parametric_curve&
 Ref<st_b_spline_curve> st_parametric_curve_to_bspline_interpolated(const st_parametric_curve& curve) {
   const auto degree = HighestDegree(curve);
   if (!degree || curve.pieces.size() > kMaxInterpolatedPieces) return nullptr;
-  if (*degree == 1) return st_parametric_curve_to_bspline_default(curve);
 
   std::vector<double> breakpoints = {curve.pieces.front().t_start};
   for (const auto& piece : curve.pieces) breakpoints.push_back(piece.t_end);
+  if (*degree == 1) {
+    // The exact form counts its pieces 0, 1, 2 ...; straight pieces keep the curve's own parameter, as trims use it.
+    Ref<st_b_spline_curve> exact = st_parametric_curve_to_bspline_default(curve);
+    const bool ascending = std::ranges::adjacent_find(breakpoints, std::greater_equal<>()) == breakpoints.end();
+    if (exact && ascending && exact->knots.size() == breakpoints.size()) exact->knots = std::move(breakpoints);
+    return exact;
+  }
   const InterpolationPlan plan = PlanBetweenBreakpoints(breakpoints, std::max(*degree, kLowestInterpolatedDegree));
 
   std::vector<Zel_Point3D> samples;
