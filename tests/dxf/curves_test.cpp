@@ -1,4 +1,5 @@
 // Curves and points, and the selects that hold them.
+#include "dxf/entities/curve_dispatch.h"
 #include "dxf/writer_fixture.h"
 #include "records/points.h"
 
@@ -118,6 +119,19 @@ TEST_F(CurvesTest, ACurveTakesTheLookOfItsSelect) {
   // These two keep their layers.
   EXPECT_EQ(look(Spline(ZEL_TYPE_RATIONAL_B_SPLINE_CURVE)), "8=3 6=DASHED 370=35 62=1");
   EXPECT_EQ(look(Composite({Line()})), "8=0 6=DASHED 370=35 62=1");
+}
+
+TEST(CurveEdgesTest, EachStrokeOfACurveIsOneEdgeOfABoundary) {
+  const auto edges = [](Ref<st_record> curve) { return CountCurveEdges(st_new_curve_select(std::move(curve))); };
+  const Points five(5), three(3);
+  EXPECT_EQ(edges(st_new_polyline(five)), 4);
+  EXPECT_EQ(edges(Composite({Line(), st_new_polyline(three)})), 3);
+  EXPECT_EQ(edges(Composite({Composite({Circle(1), Ellipse(2, 1)}), Trimmed(Spline(), 0, 1)})), 3);
+  EXPECT_EQ(edges(Spline(ZEL_TYPE_BEZIER_CURVE)), 1);
+  EXPECT_EQ(edges(st_new_polyline()), 0);
+  EXPECT_EQ(edges(st_new_cartesian_point()), 0);
+  EXPECT_EQ(edges(Replica(Line())), 0);
+  EXPECT_EQ(CountCurveEdges(nullptr), 0);
 }
 
 TEST_F(CurvesTest, AReplicaMovesItsParent) {

@@ -1,6 +1,8 @@
 // Chooses the writer for a curve.
 #include "dxf/entities/curve_dispatch.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "dxf/entities/anonymous_block.h"
@@ -42,6 +44,21 @@ void WriteParametricCurve(DxfWriterContext& writer, const st_parametric_curve& c
 }
 
 }  // namespace
+
+int CountCurveEdges(const Ref<st_curve_select>& select) {
+  st_record* curve = select ? select->entity.get() : nullptr;
+  if (auto* polyline = As<st_polyline>(curve)) return std::max<int>(0, std::ssize(polyline->points) - 1);
+  if (auto* composite = As<st_composite_curve>(curve)) {
+    int edges = 0;
+    for (const Ref<st_composite_curve_segment>& segment : composite->segments) {
+      if (segment) edges += CountCurveEdges(segment->parent_curve);
+    }
+    return edges;
+  }
+  const bool single = As<st_line>(curve) || As<st_circle>(curve) || As<st_ellipse>(curve) ||
+                      As<st_b_spline_curve>(curve) || As<st_trimmed_curve>(curve);
+  return single ? 1 : 0;
+}
 
 void InheritReferences(st_header& held, const st_header& select) {
   if (held.material_id >= 0) held.material_id = select.material_id;

@@ -28,6 +28,10 @@ void WriteCompositeCurve(DxfWriterContext& writer, st_composite_curve& curve);
 // Moves the parent curve for good, and writes it.
 void WriteCurveReplica(DxfWriterContext& writer, st_curve_replica& replica);
 
+// How many edges of a hatch boundary the curve makes: one for each elementary, spline or trimmed curve, one for each
+// stroke of a polyline and those of its parents for a composite curve. Any other kind makes none.
+int CountCurveEdges(const Ref<st_curve_select>& select);
+
 // What every record takes from the select that holds it. A negative matrix reference is the record's own, and stays.
 void InheritReferences(st_header& held, const st_header& select);
 
