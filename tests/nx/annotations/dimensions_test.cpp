@@ -192,6 +192,18 @@ TEST_F(Dimensions, ATurnedArrowheadStandsOnTheEndOfItsLine) {
   }
 }
 
+TEST_F(Dimensions, ALineThatIsStoredTurnedRoundIsNamedByItsNegatedIndex) {
+  UgObjectRecord record = ReadUgObject(Loaded(Styled({.lines = {{FirstLine, {0, 0, 9, 0}}}, .arrows = {{0, 0, 0}}})));
+  ASSERT_THAT(record.objectArrays.objects, SizeIs(1));
+  record.statusFlag = 1;
+  const Ref<st_leader_terminator> named = BuildLeaderTerminators(record, UgArrowDirection::Stored).first;
+  record.objectArrays.objects.front() *= -1;
+  const Ref<st_leader_terminator> negated = BuildLeaderTerminators(record, UgArrowDirection::Stored).first;
+  ASSERT_TRUE(named);
+  ASSERT_TRUE(negated);
+  EXPECT_EQ(Way(*negated), Way(*named));
+}
+
 TEST_F(Dimensions, AnOrdinateOneNeedsACornerOfItsTextInTheView) {
   const auto ordinate = [&](double text_x) -> PartObject& {
     return Styled(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -78,9 +80,12 @@ void AddDimensionArc(UgLeaderPieces& found, const UgObjectRecord& record, bool h
 
 UgLeaderPieces CollectLeaderPieces(const UgObjectRecord& record, OutputEntityList* extra) {
   if (extra) extra->clear();
-  const std::vector<int32_t>& lines = record.objectArrays.objects;
+  std::vector<int32_t> lines = record.objectArrays.objects;
+  // A single line that is stored turned round is named by its index negated.
+  const bool turned = lines.size() == 1 && record.statusFlag == 1;
+  if (turned) lines.front() = std::abs(std::max(lines.front(), -std::numeric_limits<int32_t>::max()));
   const Zel_Point3D tip = GetUgArrowTip(record, 0);
-  UgLeaderPieces found{.line_found = lines.size() == 1 && record.statusFlag == 1};
+  UgLeaderPieces found{.line_found = turned};
 
   if (AddPiece(found, lines, ObjectKind::LINE)) {
     found.line_found = true;
