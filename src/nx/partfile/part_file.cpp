@@ -57,6 +57,14 @@ void AddImages(UgPartContext& part, std::vector<CompoundPicture> pictures) {
   }
 }
 
+// A file that was copied only in part still holds the start of its part, which is drawn as far as it goes.
+void WarnOfCutStream(const UgPartContext& part, std::uint64_t stored_size, std::uint64_t read_size) {
+  if (read_size >= stored_size) return;
+  WriteReadReportWarning("The file " + platform::NarrowText(part.part_path.filename()) + " is cut short: " +
+                         std::to_string(stored_size - read_size) + " of the " + std::to_string(stored_size) +
+                         " bytes of its part are missing, and its drawing may lack what they held.");
+}
+
 bool ReportFailure(std::string_view message, std::string_view subject) {
   WriteReadReportLine(std::string(message).append(subject));
   return false;
@@ -127,11 +135,14 @@ void LoadUgPartFromStorage(UgPartContext& part) {
   part.image_table.clear();
 
   std::optional<CompoundFileState> file = OpenCompoundFile(part.part_path);
-  std::optional<Bytes> data = file ? ReadStream(*file, kUgPartStreamName) : std::nullopt;
+  const std::optional<std::int32_t> entry =
+      file ? FindCompoundEntryByPath(*file, kUgPartStreamName, CompoundScope::OutsideDrawings) : std::nullopt;
+  std::optional<Bytes> data = entry ? ReadCompoundStream(*file, *entry) : std::nullopt;
   if (!data) {
     WriteReadReportLine("WARNING : can't find OLE file");
     return;
   }
+  WarnOfCutStream(part, file->entries[static_cast<std::size_t>(*entry)].size, data->size());
   part.part_data = std::move(*data);
   part.preview_data = ReadStream(*file, kPreviewStreamName).value_or(Bytes());
   AddImages(part, ListDrawingPreviewStreams(*file));

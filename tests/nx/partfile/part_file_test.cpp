@@ -105,6 +105,20 @@ TEST_F(PartFileTest, AFileWithoutAPartGivesAWarning) {
   EXPECT_EQ(reports_.ReadReport(), "WARNING : can't find OLE file\nWARNING : can't find OLE file\n");
 }
 
+// As in a copy that broke off: the part stream names more bytes than its chain of blocks holds.
+TEST_F(PartFileTest, APartThatIsCutShortIsReadAsFarAsItGoesWithAWarning) {
+  Bytes part = PartBuilder().BuildPart();
+  part.resize(40000);
+  CompoundLayout layout;
+  Bytes file = CompoundBuilder().Stream("UG_PART", part).Build(&layout);
+  constexpr std::size_t kSizeInEntry = 120;
+  Poke(file, layout.EntryOffset(1) + kSizeInEntry, 60000);
+  ASSERT_TRUE(LoadUgPart(*part_, folder_.Write("cut.prt", file)));
+  ASSERT_GE(part_->part_data.size(), part.size());
+  EXPECT_TRUE(std::equal(part.begin(), part.end(), part_->part_data.begin()));
+  EXPECT_THAT(reports_.ReadReport(), testing::HasSubstr("WARNING: The file cut.prt is cut short: "));
+}
+
 TEST_F(PartFileTest, CollectsPreviewsAndImages) {
   PartBuilder builder;
   const UgPreview none = ReadUgPreview3d(folder_.Write("a.prt", builder.Build()));
