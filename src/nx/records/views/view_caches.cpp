@@ -48,9 +48,10 @@ UgCameraBlock MakeCamera(const CacheValues& values, const Zel_Point3D& perspecti
 std::optional<UgLayerFlags> ReadOptionalMask(RecordCursor& in) {
   if (!in.Flag()) return std::nullopt;
   const size_t count = in.Count(in.Int());
-  const UgLayerFlags flags = ReadUgLayerMask(in, count);
+  const RecordCursor mask = in;
   in.SkipUints(count);
-  return flags;
+  // Packed, the mask takes the bytes of its words.
+  return ReadUgLayerMask(mask, in.position() - mask.position());
 }
 
 // Adds the layers that are shown to a union, which starts with the first of them.

@@ -20,22 +20,29 @@ class LayoutTest : public testing::TestWithParam<bool> {
   LayoutTest() { AddPartTables(builder_, {.hidden_layers = {1}}); }
 
   // A model view whose cache shows one layer, which is below 16.
-  PartObject& AddCachedView(int32_t layer) {
+  PartObject& AddCachedView(int32_t layer) { return AddCachedView(OneLayer(layer)); }
+
+  PartObject& AddCachedView(const std::vector<uint32_t>& mask) {
     PartObject& view = builder_.Add("VIEW_base").Name("TOP");
     view.Display({.type = 60}).Doubles(std::vector(10, 0.0)).Count(0).Type("VIEW_modeling").Short(0);
-    AddCache(view, layer);
+    AddCache(view, mask);
     return view;
   }
 
-  void AddCache(const PartObject& view, int32_t layer) {
+  static std::vector<uint32_t> OneLayer(int32_t layer) {
+    std::vector<uint32_t> mask(17);
+    mask.front() = 1u << layer;
+    return mask;
+  }
+
+  void AddCache(const PartObject& view, const std::vector<uint32_t>& mask) {
     std::vector<double> values{1, 0, 0, 0, 1, 0, 0, 0, 1};
     values.resize(39);
     values[18] = 5;
     values[36] = 2;
     RecordWriter& out =
-        builder_.Add("LAYOUT_view_cache").Bare().Doubles(values).Count(0).Short(0).Point(0, 0).Count(17);
-    out.Uint(1u << layer);
-    for (int word = 1; word < 17; ++word) out.Uint(0);
+        builder_.Add("LAYOUT_view_cache").Bare().Doubles(values).Count(0).Short(0).Point(0, 0).Count(mask.size());
+    for (const uint32_t word : mask) out.Uint(word);
     out.Short(0).Ref(view);
   }
 
@@ -105,10 +112,32 @@ TEST_P(LayoutTest, ThePartShowsTheLayersOfTheCurrentLayoutsViews) {
 TEST_P(LayoutTest, ACacheThatNamesNoViewLeavesTheLayersAlone) {
   const PartObject& layout = AddLayout("LAYOUT_base", "L1", {AddCachedView(3)});
   NameLayouts(layout, layout);
-  AddCache(layout, 4);
+  AddCache(layout, OneLayer(4));
   const LoadedPart part(builder_);
   EXPECT_EQ(part->views->view_layer_settings.size(), 1u);
   EXPECT_EQ(ShownLayers(part->layer_status).size(), 14u);
+}
+
+TEST_P(LayoutTest, WithoutACachedViewInTheCurrentLayoutTheLayersStay) {
+  AddCachedView(3);
+  EXPECT_EQ(ShownLayers(LoadedPart(builder_)->layer_status).size(), 14u) << "there is no layout";
+  const PartObject& layout = AddLayout("LAYOUT_base", "L1", {});
+  NameLayouts(layout, layout);
+  const LoadedPart part(builder_);
+  EXPECT_EQ(part->views->current_layout, layout.index());
+  EXPECT_THAT(part->views->view_layer_settings, IsEmpty());
+  EXPECT_EQ(ShownLayers(part->layer_status).size(), 14u);
+}
+
+TEST_P(LayoutTest, ACacheMaskEndsWithItsWordsHoweverLongTheyAre) {
+  std::vector<uint32_t> mask(17);
+  std::fill_n(mask.begin(), 8, 0x7fffffffu);
+  const PartObject& layout = AddLayout("LAYOUT_base", "L1", {AddCachedView(mask)});
+  NameLayouts(layout, layout);
+  const LoadedPart part(builder_);
+  EXPECT_EQ(part->layer_status[254], 1);
+  EXPECT_EQ(part->layer_status[255], 0);
+  EXPECT_EQ(part->layer_status[256], 0);
 }
 
 TEST_P(LayoutTest, TheDisplayRootOverrulesACannedLayout) {
