@@ -59,7 +59,7 @@ void ReadUgMatrixTable(UgPartContext& part) {
 
 void ReadUgViewTable(UgPartContext& part) {
   const UgClassTable& table = GetUgClassTable(part, UgClassBlock::Main);
-  if (GetUgClassObjectCount("VIEW_base", table) == 0) return;
+  if (table.FindClass("VIEW_base") == nullptr) return;
   for (const int32_t object : ListUgObjectsOfClass(table, "VIEW_base")) {
     RecordCursor in = OpenUgClassRecord(part, table, object);
     UgRecordHead head;
