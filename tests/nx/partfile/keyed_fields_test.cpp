@@ -117,12 +117,12 @@ TEST(KeyedFieldsTest, TheFieldTypeTellsWhetherThereIsACount) {
 }
 
 TEST(KeyedFieldsTest, ReadsLayerMasks) {
+  // Packed, the second word takes five bytes, so that the mask is longer than it has words.
+  const std::vector<std::int32_t> words = {2, 1 << 30, 0, 0, 0, 0, 0, 0, 1};
+  std::string expected = "i";
+  for (std::size_t layer = 0; layer < 257; ++layer) expected += words[layer / 32] >> (layer % 32) & 1 ? " 1" : " 0";
   for (const bool packed : {false, true}) {
-    const std::string flags = Decoded(0x110620, packed, [](auto& out) {
-      out.Count(9).Ints({2, 0, 0, 0, 0, 0, 0, 0, 1});
-    });
-    EXPECT_EQ(flags.size(), 1 + 2 * 257u);
-    EXPECT_THAT(flags, testing::AllOf(testing::StartsWith("i 0 1 0"), testing::EndsWith("0 1")));
+    EXPECT_EQ(Decoded(0x110620, packed, [&](auto& out) { out.Count(9).Ints(words); }), expected) << packed;
   }
 }
 

@@ -95,13 +95,18 @@ TEST_P(RecordFieldsTest, ItemsOfAnotherTypeAreReadButKeepToTheColumns) {
 }
 
 TEST_P(RecordFieldsTest, LayerMasksBecomeFlags) {
+  // Packed, words of high layers take five bytes each, so that a mask is longer than it has words.
   std::vector<std::int32_t> words(51);
   words[0] = 0b110;
   words[8] = 1;
   words[18] = INT32_MIN;
-  object_.Ints(0x110620, {words.begin(), words.begin() + 17}).Ints(0x10040, words);
   std::vector<std::int32_t> flags(514);
   flags[1] = flags[2] = flags[256] = flags[257 + 63] = 1;
+  for (std::size_t word = 1; word < 8; ++word) {
+    words[word] = 1 << 30;
+    flags[32 * word + 30] = 1;
+  }
+  object_.Ints(0x110620, {words.begin(), words.begin() + 17}).Ints(0x10040, words);
 
   const UgFieldValueList fields = Fields();
   EXPECT_THAT(fields.at(0).ints, ElementsAreArray(flags.data(), 257));

@@ -316,8 +316,9 @@ void KeyedFieldReader::ReadName() {
 void KeyedFieldReader::ReadLayerMask() {
   in_.Skip(1);
   const std::size_t words = in_.Count(in_.Uint());
-  for (const std::int32_t flag : ReadUgLayerMask(in_, words)) KeepInt(flag);
+  const RecordCursor mask = in_;
   in_.SkipUints(words);
+  for (const std::int32_t flag : ReadUgLayerMask(mask, in_.position() - mask.position())) KeepInt(flag);
 }
 
 // Each element makes two entries of its own.

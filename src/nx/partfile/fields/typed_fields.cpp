@@ -90,10 +90,12 @@ UgTypedField TypedFieldReader::ReadSignedInts(std::size_t count) {
   if (key_ != kLayerMaskKey && !two_masks) return ReadList(ListOf(UgFieldKind::Ints, count, true));
 
   UgFieldValue masks{.key = key_, .kind = UgFieldKind::Ints};
+  // Packed, a mask takes the bytes of its words, however many each of them needs.
   const auto read_mask = [&](std::size_t ints) {
-    const UgLayerFlags flags = ReadUgLayerMask(in_, count);
-    masks.ints.insert(masks.ints.end(), flags.begin(), flags.end());
+    const RecordCursor mask = in_;
     in_.SkipItems(ints, 4, GetPackedSignedIntSize);
+    const UgLayerFlags flags = ReadUgLayerMask(mask, in_.position() - mask.position());
+    masks.ints.insert(masks.ints.end(), flags.begin(), flags.end());
   };
   read_mask(two_masks ? kMaskInts : count);
   if (two_masks) read_mask(2 * kMaskInts);
