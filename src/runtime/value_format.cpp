@@ -183,7 +183,15 @@ int ConfiguredDecimals() {
 void AppendShortReal(std::string& text, double value, int decimals) {
   const std::size_t start = text.size();
   const auto written = [&] { return std::string_view(text).substr(start); };
+  // A text too long for its field gives up decimals, never precision: the exponent form is left to values whose
+  // whole part alone does not fit.
+  const int fewest = std::min(decimals, 1);
   AppendFixed(text, value, decimals);
+  while (written().size() > kLongestFixedText && decimals > fewest) {
+    decimals = std::max(fewest, decimals - static_cast<int>(written().size() - kLongestFixedText));
+    text.resize(start);
+    AppendFixed(text, value, decimals);
+  }
   if (written().size() > kLongestFixedText) {
     const double rounded = ReadLeadingReal(written()).value;
     text.resize(start);

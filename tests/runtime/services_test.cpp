@@ -27,7 +27,8 @@ TEST(Allocator, CountsOnlyRealBlocks) {
 }
 
 TEST(ValueFormat, WritesRealsWithTheDecimalsOfTheCurrentRun) {
-  EXPECT_EQ(FormatValueBySpec2("%k %k %k %k", 0.5, 120, -1e-11, 1e15), "0.5 120.0 0.0 1.000000e+015");
+  EXPECT_EQ(FormatValueBySpec2("%k %k %k %k %k", 0.5, 120, -1e-11, 1e15, -1e18),
+            "0.5 120.0 0.0 1000000000000000.0 -1.000000e+018");
   const std::pair<const char*, const char*> cases[] = {
       {"[TOLERANCE]\nNB_DECIMALE=2", "1230.06 1230.06"},
       {"[TOLERANCE]\nNB_DECIMALE=0", "1230 1230"},
@@ -38,6 +39,10 @@ TEST(ValueFormat, WritesRealsWithTheDecimalsOfTheCurrentRun) {
     const test::ScopedConfig config(settings);
     EXPECT_EQ(FormatValueBySpec2("%k %r", 1230.056, 1230.056), text);
   }
+  // More decimals than the field holds keep as many as fit, never fewer digits than a shorter count would give.
+  const test::ScopedConfig config("[TOLERANCE]\nNB_DECIMALE=17");
+  EXPECT_EQ(FormatValueBySpec2("%k %k", 1002.8148148148148, -1002.8148148148148),
+            "1002.814814814814781 -1002.81481481481478");
 }
 
 TEST(ValueFormat, FormatsAsPrintfDoes) {
