@@ -14,6 +14,7 @@ constexpr std::size_t kLongestLine = 999;
 // With its line break.
 constexpr std::size_t kShortestLine = 3;
 constexpr std::size_t kLongestListItem = 11;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Before(std::string_view text, std::string_view ends) {
   return text.substr(0, text.find_first_of(ends));
@@ -22,6 +23,8 @@ std::string_view Before(std::string_view text, std::string_view ends) {
 }  // namespace
 
 ConfigText::ConfigText(std::string_view text) {
+  // Editors on Windows often begin a file with a byte-order mark, which would hide the first heading.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   // Every line ends in a line feed alone, the last one too.
   for (const char c : text) {
     if (c == '\n' && text_.ends_with('\r')) text_.pop_back();

@@ -43,7 +43,8 @@ TEST(Config, EveryKeyIsReadIntoAFieldOfItsKind) {
 
 TEST(Config, FollowsTheLineSyntax) {
   const std::pair<const char*, int> cases[] = {
-      {"[TOLERANCE]\r\nNB_DECIMALE=4", 4},  // no line break at the end
+      {"[TOLERANCE]\r\nNB_DECIMALE=4", 4},              // no line break at the end
+      {"\xEF\xBB\xBF[TOLERANCE]\nNB_DECIMALE=4\n", 4},  // a byte-order mark first
       {"[TOLERANCE] note\n;NB_DECIMALE=4\n#NB_DECIMALE=5\n", 10},
       {"[TOLERANCE]\nNB_DECIMALE= 4\n", 0},
       {"[TOLERANCE]\nNB_DECIMALE=\" 4\"\n", 4},
