@@ -13,8 +13,9 @@ std::vector<std::wstring> ProgramArguments(int argc, char** argv);
 
 bool IsTerminal(std::FILE* stream);
 
-// From now on a first Ctrl-C or request to end only sets `WasInterrupted`, and a second one ends the process.
-// A file that outgrows the limit of the process fails to be written, as on a full disk, and does not end it.
+// From now on a first Ctrl-C, request to end or hang-up of the terminal only sets `WasInterrupted`, and a second one
+// ends the process. A file that outgrows the limit of the process fails to be written, as on a full disk, and does not
+// end it.
 void CatchInterrupts();
 bool WasInterrupted();
 

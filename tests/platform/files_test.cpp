@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/encoding.h"
+#include "platform/terminal.h"
 #include "support/locations.h"
 #include "support/scratch_folder.h"
 
@@ -56,6 +59,18 @@ TEST(Files, APrivateFolderGoesWithItsContent) {
 TEST(Files, TheModuleFolderIsWhereTheProgramsLie) {
   EXPECT_TRUE(std::filesystem::equivalent(ModuleFolder(), test::BinaryFolder()));
 }
+
+#ifndef _WIN32
+TEST(Terminal, ARequestToEndOrAClosedTerminalOnlySetsTheFlag) {
+  for (const int request : {SIGINT, SIGTERM, SIGHUP}) {
+    CatchInterrupts();
+    EXPECT_FALSE(WasInterrupted());
+    std::raise(request);
+    EXPECT_TRUE(WasInterrupted()) << request;
+  }
+  for (const int request : {SIGINT, SIGTERM, SIGHUP}) std::signal(request, SIG_DFL);
+}
+#endif
 
 }  // namespace
 }  // namespace ostrel::platform

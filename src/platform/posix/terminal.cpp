@@ -28,7 +28,7 @@ void CatchInterrupts() {
   struct sigaction action {};
   action.sa_handler = [](int) { interrupted = 1; };
   action.sa_flags = SA_RESETHAND | SA_RESTART;
-  for (const int request : {SIGINT, SIGTERM}) sigaction(request, &action, nullptr);
+  for (const int request : {SIGINT, SIGTERM, SIGHUP}) sigaction(request, &action, nullptr);
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
