@@ -96,6 +96,19 @@ TEST_F(Conversion, AnAssemblyThatHoldsItselfEnds) {
   EXPECT_FALSE(fs::exists(out_ / "plan_1.dxf"));
 }
 
+TEST_F(Conversion, AColourFileThatCannotBeReadIsSaidOnceAndThePartsColoursServe) {
+  parts_.Write("pin.prt", PartWithSheets({40}));
+  const std::string absent = platform::NarrowText(parts_ / "absent.cdf");
+  ASSERT_EQ(Convert(PartWithSheets({20}, {"pin.prt"}),
+                    {.configuration = parts_.Write("a.ini", "[UG CONF]\nREAD_CDF=1\nCDF_FILE=" + absent)}),
+            OSTREL_DONE);
+  const std::string report = Report();
+  const std::size_t warning = report.find("WARNING: The colour file \"" + absent + "\" could not be read");
+  ASSERT_NE(warning, std::string::npos) << report;
+  EXPECT_EQ(report.find("WARNING: The colour file", warning + 1), std::string::npos);
+  EXPECT_EQ(LineLength("plan.dxf"), 20);
+}
+
 // The bottom side that starts at the origin, of a box with the given length in metres.
 Bytes BoxPart(double length, UgUnits units) {
   DrawingBuilder drawing({47}, {.units = units});

@@ -14,6 +14,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "runtime/config.h"
+#include "runtime/reports.h"
 #include "util/geometry.h"
 #include "util/keys.h"
 #include "util/number_text.h"
@@ -133,8 +134,13 @@ bool ReadColourDefinitionFile(UgPartContext& part) {
   const UgOptions& options = CurrentOptions().ug;
   if (options.read_cdf != 1) return false;
   std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(platform::ToPath(options.cdf_file));
-  if (!bytes) bytes = platform::ReadWholeFile(platform::ModuleFolder() / "morvane.cdf");
-  if (!bytes) return false;
+  const std::filesystem::path fallback = platform::ModuleFolder() / "morvane.cdf";
+  if (!bytes) bytes = platform::ReadWholeFile(fallback);
+  if (!bytes) {
+    WriteReadReportWarning("The colour file \"" + options.cdf_file + "\" could not be read, nor " +
+                           platform::NarrowText(fallback) + "; the part's own colours are used.");
+    return false;
+  }
   part.colourCount = ReadColourDefinitions(std::string(bytes->begin(), bytes->end()));
   return true;
 }
