@@ -144,16 +144,24 @@ TEST_F(Conversion, TheEdgesOfComponentsLieWhereTheAssemblyPutsThem) {
 }
 
 TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {
-  Bytes cut = PartWithSheets({20}, {}, {.format_code = 47, .container = PartContainer::Plain});
-  std::fill(cut.begin() + 548, cut.end(), 0xFF);
-  cut.resize(4000);
+  const auto cut = [](std::int32_t format_code) {
+    Bytes part = PartWithSheets({20}, {}, {.format_code = format_code, .container = PartContainer::Plain});
+    std::fill(part.begin() + 548, part.end(), 0xFF);
+    part.resize(4000);
+    return part;
+  };
   const std::pair<Bytes, const char*> cases[] = {{Bytes(4000, 'x'), "ERROR: This is not an NX part"},
-                                                 {cut, "ERROR: The part top.prt is damaged"},
+                                                 {cut(47), "ERROR: The part top.prt is damaged"},
+                                                 {cut(50), "ERROR: The part top.prt is newer"},
                                                  {PartWithSheets({0}, {}, {50}), "ERROR: The part top.prt is newer"}};
   out_.Write("plan.dxf", "earlier");
   for (const auto& [part, cause] : cases) {
     EXPECT_EQ(Convert(part), OSTREL_FILE_ERROR) << cause;
     EXPECT_THAT(Report(), HasSubstr(cause));
+    // A newer part is not also called damaged.
+    if (std::string_view(cause).ends_with("newer")) {
+      EXPECT_EQ(Report().find("cannot be read"), std::string::npos);
+    }
     EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf"));
     EXPECT_EQ(FileText(out_ / "plan.dxf"), "earlier");
   }

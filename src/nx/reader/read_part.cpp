@@ -21,7 +21,9 @@
 namespace ostrel {
 namespace {
 
+// A part of a newer format than this reader knows is said to be so where it is converted, which is the clearer word.
 void ReportUnreadable(const UgPartContext& part, const std::string& what) {
+  if (part.format_code > kUgNewestFormatCode) return;
   WriteReadReportError("The " + what + " of " + platform::NarrowText(part.part_path.filename()) +
                        " cannot be read: the file is damaged, or of a release that is not supported.");
 }
