@@ -135,6 +135,15 @@ TEST(ConicConversion, AnArcAgainstTheSenseOfItsConicRunsFromItsSecondTrimToItsFi
   }
 }
 
+TEST(UniformSampling, AClosedCurveKeepsATriangleWhereTheCountWouldLoseIt) {
+  const ScopedConfig config("[TRANSFORMATION ENTITES]\nDISCRETISATION=2");
+  const auto closed = st_curve_to_polyline(st_new_curve_select(st_curve_to_bspline(TiltedCircle())));
+  ASSERT_THAT(closed->points, SizeIs(4));
+  EXPECT_LT(Distance(closed->points[0], closed->points[3]), 1e-9);
+  for (const int i : {1, 2}) EXPECT_GT(Distance(closed->points[i], closed->points[0]), 2);
+  EXPECT_THAT(st_curve_to_polyline(st_new_curve_select(Wave()))->points, SizeIs(2));
+}
+
 TEST(ConicConversion, KnotsAndFlags) {
   const auto whole = st_curve_to_bspline_in_range(TiltedCircle(10), {.scale = 2});
   EXPECT_THAT(whole->control_points_list, SizeIs(27));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "records/geometry/conversion/curve_to_bspline.h"
@@ -19,6 +20,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kMaxPoints = 5000;
+// A triangle and the point that closes it.
+constexpr int kFewestClosedPoints = 4;
 // Of the whole range: no shorter interval is halved.
 constexpr double kShortestFraction = 0.001;
 constexpr double kEllipseCollinearity = 0.001;
@@ -124,8 +127,12 @@ Ref<st_polyline> st_curve_to_polyline_sampled(AnyCurve curve, double tolerance, 
 }
 
 Ref<st_polyline> st_sample_curve_uniform(AnyCurve curve, double start, double end) {
-  const std::vector<double> parameters = EqualSteps(start, end, CurrentOptions().transformation.discretisation);
-  return st_new_polyline(st_bspline_sample_points(CurveEvaluator(curve), parameters));
+  const CurveEvaluator point_at(curve);
+  int count = CurrentOptions().transformation.discretisation;
+  // Two points of a closed curve are one, and three go there and back: it would vanish from the drawing.
+  const std::optional<Zel_Point3D> first = point_at(start), last = point_at(end);
+  if (first && last && Distance(*first, *last) <= kPointTolerance) count = std::max(count, kFewestClosedPoints);
+  return st_new_polyline(st_bspline_sample_points(point_at, EqualSteps(start, end, count)));
 }
 
 Ref<st_polyline> st_sample_curve_adaptive(AnyCurve curve, double start, double end, double tolerance,
