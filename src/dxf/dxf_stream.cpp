@@ -47,6 +47,19 @@ void WriteRealGroup(DxfStream& out, int code, double value) {
   out.text += '\n';
 }
 
+void WriteExactRealGroup(DxfStream& out, int code, double value) {
+  constexpr int kFewestDigits = 15;  // every double of 15 digits reads back as itself, 17 digits spell every double
+  constexpr int kMostDigits = 17;
+  if (!std::isfinite(value) || value == 0) value = 0.0;
+  std::string digits;
+  for (int count = kFewestDigits; count <= kMostDigits; ++count) {
+    digits = GeneralText(value, count);
+    if (ParseReal(digits) == value) break;
+  }
+  if (digits.find_first_of(".e") == std::string::npos) digits += ".0";  // "2.0", as the other reals
+  WriteGroup(out, code, digits);
+}
+
 void WriteIntGroup(DxfStream& out, int code, std::int64_t value) {
   AppendCode(out.text, code);
   AppendInteger(out.text, value);

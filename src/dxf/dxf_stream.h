@@ -28,6 +28,10 @@ void WriteGroup(DxfStream& out, int code, std::string_view value);
 // Writes the value with the configured number of decimals. DXF cannot spell a value that is not finite: it becomes 0.
 void WriteRealGroup(DxfStream& out, int code, double value);
 
+// Writes the value with as few digits as give it back exactly, whatever the configured decimals: knots and weights
+// that fewer decimals would merge must stay distinct and in order.
+void WriteExactRealGroup(DxfStream& out, int code, double value);
+
 void WriteIntGroup(DxfStream& out, int code, std::int64_t value);
 
 // Writes x under `code`, y under `code` + 10 and z under `code` + 20.

@@ -75,6 +75,18 @@ TEST_F(CurvesTest, ASplineOfAnyKindIsWrittenWithKnotsAndWeights) {
   EXPECT_THAT(WriteOne(st_new_curve_select(parabola)).Reals(20).back(), DoubleNear(3, 1e-9));
 }
 
+TEST_F(CurvesTest, KnotsAndWeightsKeepEveryDigitWhereCoordinatesKeepTheConfiguredDecimals) {
+  config_->tolerance.nb_decimale = 3;
+  const Ref<st_b_spline_curve> close = Spline();
+  close->knots = {0, 0.5004, 1};
+  close->weights_data[1] = 0.5004;
+  close->control_points_list[1].x = 2.00049;
+  const DxfRecord spline = WriteOne(close);
+  EXPECT_THAT(spline.Reals(40), ElementsAre(0, 0, 0, 0, 0.5004, 1, 1, 1, 1));
+  EXPECT_THAT(spline.Reals(41), ElementsAre(1, 0.5004, 1, 1, 1));
+  EXPECT_THAT(spline.Reals(10), ElementsAre(0, 2, 4, 6, 8));
+}
+
 TEST_F(CurvesTest, ATrimmedSplineIsCut) {
   const DxfRecord half = WriteOne(Look(st_new_curve_select(Trimmed(Spline(), 0, 1)), 7));
   EXPECT_EQ(half.Text(8), "7");

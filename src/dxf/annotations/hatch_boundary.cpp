@@ -103,7 +103,7 @@ void WriteSplineEdge(HatchPath& path, AnyCurve curve) {
   WriteKnotGroups(out, *spline);
   for (std::size_t i = 0; i < points.size(); ++i) {
     WriteXyGroups(out, group::kPoint, points[i]);
-    if (rational) WriteRealGroup(out, group::edge::kWeight, spline->weights_data[i]);
+    if (rational) WriteExactRealGroup(out, group::edge::kWeight, spline->weights_data[i]);
   }
   // GDAL drops the hatch when this count is missing.
   WriteIntGroup(out, group::edge::kFitPointCount, 0);

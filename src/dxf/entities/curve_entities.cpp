@@ -128,7 +128,7 @@ void WriteSplineEntity(DxfWriterContext& writer, const st_b_spline_curve& spline
   WriteKnotGroups(out, spline);
   for (std::size_t i = 0; i < points.size(); ++i) {
     WritePointGroups(out, group::kPoint, points[i]);
-    WriteRealGroup(out, group::spline::kWeight, spline.weights_data[i]);
+    WriteExactRealGroup(out, group::spline::kWeight, spline.weights_data[i]);
   }
 }
 

@@ -30,7 +30,8 @@ bool AcceptSpline(const st_b_spline_curve& spline) {
 
 void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
   for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {
-    for (int n = 0; n < spline.knot_multiplicities[i]; ++n) WriteRealGroup(out, group::spline::kKnot, spline.knots[i]);
+    for (int n = 0; n < spline.knot_multiplicities[i]; ++n)
+      WriteExactRealGroup(out, group::spline::kKnot, spline.knots[i]);
   }
 }
 
