@@ -153,6 +153,8 @@ TEST_F(DimensionsTest, TheTextIsMadeOfTheRunsByTheirRoles) {
   slanted->style.box_slant_angle = 1.3;
   BeginDxfFile({.unit_name = "IN"});
   EXPECT_EQ(WriteOne(Linear({slanted})).Text(3), "STANDARDINCH");
+  config_->dxf.version = 9;  // without the DIMSTYLE table that would define it
+  EXPECT_FALSE(WriteOne(Linear({slanted})).Has(3));
 }
 
 TEST_F(DimensionsTest, TolerancesAndScaleShareOneBlockOfOverrides) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dxf/annotations/text_encoding.h"
+#include "dxf/dxf_version.h"
 #include "dxf/group_codes.h"
 #include "dxf/sections/fixed_tables.h"
 #include "util/number_text.h"
@@ -111,7 +112,8 @@ void FormatDimensionText(const DxfWriterContext& writer, DxfStream& out, const s
   WriteGroup(out, group::kText,
              RunsOfRole(text, TextRole::Prefix) + ValueText(text, parts) + StackedTolerances(parts) +
                  RunsOfRole(text, TextRole::Suffix) + RunsOfRole(text, TextRole::Other));
-  WriteGroup(out, group::dimension::kStyle, DimstyleName(writer.millimetres, IsUpright(text)));
+  // An R12 file has no DIMSTYLE table to define the style.
+  if (!WritesR12()) WriteGroup(out, group::dimension::kStyle, DimstyleName(writer.millimetres, IsUpright(text)));
 }
 
 void WriteDimensionOverrides(const DxfWriterContext& writer, DxfStream& out, const DimensionTexts& parts,
