@@ -76,6 +76,7 @@ TEST_F(FileLayoutTest, R12HasOnlyTwoTablesAndNoNewerEntityButHatch) {
     EXPECT_EQ(entity.Has(100), entity.type == "HATCH") << entity.type;
   }
   EXPECT_EQ(file.Drawn("POLYLINE").size(), 3u);
+  EXPECT_EQ(text_.find("AcDbSymbolTable\n"), std::string::npos);
   EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE"));
 }
 

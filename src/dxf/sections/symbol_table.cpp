@@ -17,7 +17,7 @@ void WriteTableHead(DxfStream& out, std::string_view table, std::string_view cou
   WriteGroup(out, group::kType, "TABLE");
   WriteGroup(out, group::kName, table);
   WriteHandleGroup(out);
-  WriteGroup(out, group::kSubclass, "AcDbSymbolTable");
+  WriteSubclassMarker(out, "AcDbSymbolTable");
   WriteGroup(out, group::table::kRecordCount, count);
 }
 
