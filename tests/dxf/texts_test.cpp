@@ -56,7 +56,7 @@ TEST_F(TextsTest, R12GetsPlainTextsAndDrawnSymbols) {
   config_->attribute.hundaril = 1;
   const DxfRecords entities = Write({Look(Text({TextRun("\xF9", 1004), TextRun("^", 1003)}), 6)}).Entities();
   ASSERT_THAT(TypesOf(entities), ElementsAre("TEXT", "LINE", "ARC"));
-  EXPECT_EQ(entities[0].From(1), "1=\\U+03A9 10=1.0 20=2.0 30=0.0 50=0.0 40=2.0 51=0.0");
+  EXPECT_EQ(entities[0].From(1), "1=\\U+03A9 72=5 11=11.0 21=2.0 31=0.0 10=1.0 20=2.0 30=0.0 50=0.0 40=2.0 51=0.0");
   EXPECT_THAT(TextsOf(entities, 8), testing::Each("6"));
 }
 

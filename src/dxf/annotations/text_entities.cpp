@@ -71,7 +71,7 @@ void WriteRunAsText(DxfWriterContext& writer, const st_header& header, const st_
   DxfStream& out = BeginEntity(writer, DxfEntityKind::Text, header, "AcDbText");
   WriteGroup(out, group::kText, encoded);
   // A text that was fitted between two equal points would not show.
-  if (!WritesR12() && style.box_width != 0) {
+  if (style.box_width != 0) {
     const Zel_Point3D end = run.position() + BaselineDirection(style) * style.box_width;
     WriteIntGroup(out, group::text::kJustification, kFitJustification);
     WritePointGroups(out, group::kSecondPoint, {end.x, end.y, 0});
