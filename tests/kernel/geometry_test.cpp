@@ -191,6 +191,21 @@ TEST(Curves, WorkIsBounded) {
   EXPECT_THROW(BCurveMaker().Make(saddle, saddle->Range(), {}), Error);
 }
 
+TEST(Curves, ASessionThatHasSpentItsWorkGivesTheLeastToEachLaterCall) {
+  std::int32_t allowance = WorkBudget::kFullAllowance;
+  std::int64_t spent = WorkBudget::kSessionAllowance - 10;
+  const auto spend = [&](int steps) {
+    const WorkBudget budget(allowance, &spent);
+    for (int step = 0; step < steps; ++step) WorkBudget::SpendStep();
+  };
+  spend(5);
+  EXPECT_EQ(allowance, WorkBudget::kFullAllowance);
+  spend(20);
+  EXPECT_EQ(spent, WorkBudget::kSessionAllowance + 15);
+  EXPECT_LT(allowance, WorkBudget::kFullAllowance / 4);
+  EXPECT_THROW(spend(WorkBudget::kFullAllowance / 4), Error);
+}
+
 // A step on a surface of high degree costs as much as several on a bicubic one, so that the budget bounds the time.
 TEST(Surfaces, WorkOnASurfaceOfHighDegreeCountsForMore) {
   const auto flat = [](int degree) {

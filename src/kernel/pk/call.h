@@ -19,6 +19,7 @@ namespace ostrel::kernel {
 struct Session : EntityTable {
   BCurveMaker bcurve_maker;
   std::int32_t work_allowance = WorkBudget::kFullAllowance;
+  std::int64_t work_spent = 0;
 };
 
 struct KernelState {
@@ -47,7 +48,7 @@ auto Call(std::string_view function, Work work) {
       const PK_ERROR_code_t code = refusal(function);
       Require(code == PK_ERROR_no_errors, code, "the call is refused on request");
     }
-    const WorkBudget budget(session->work_allowance);
+    const WorkBudget budget(session->work_allowance, &session->work_spent);
     if constexpr (std::is_void_v<Value>) {
       work(*session);
       return Result{PK_ERROR_no_errors};
