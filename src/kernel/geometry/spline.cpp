@@ -36,7 +36,8 @@ void MapVertices(std::vector<bspline::Homogeneous>& vertices, const Transform& m
 // A step of a descent evaluates the surface with its second derivatives, whose cost grows with the vertices that a
 // point combines. The steps of a bicubic surface are the unit in which the work budget is counted.
 std::int32_t DescentStepCost(const SplineAxis& u, const SplineAxis& v) {
-  return std::max((u.degree + 1) * (v.degree + 1) / 16, 1);
+  constexpr int kBicubicVertices = 4 * 4;
+  return std::max((u.degree + 1) * (v.degree + 1) / kBicubicVertices, 1);
 }
 
 // Where a search may go: round a closed surface, and perhaps beyond an open end by as much as the last span is long,
