@@ -48,6 +48,18 @@ Entities EveryKind() {
   };
 }
 
+// The records of all sections, in the order of the file.
+DxfRecords AllRecords(const DxfFile& file) {
+  DxfRecords records;
+  for (const std::string& section : file.SectionNames()) {
+    records.insert(records.end(), file.Section(section).begin(), file.Section(section).end());
+  }
+  return records;
+}
+
+// A dimension style has its handle in group 105, for 5 is one of its variables.
+int HandleCode(const DxfRecord& record) { return record.type == "DIMSTYLE" ? 105 : 5; }
+
 TEST_F(FileLayoutTest, EachReleaseHasItsSectionsAndTables) {
   for (const auto& [version, release] : {std::pair{15, "AC1015"}, {14, "AC1014"}, {3, "AC1015"}}) {
     config_->dxf.version = version;
@@ -111,15 +123,14 @@ TEST_F(FileLayoutTest, AFileOwesNothingToTheOneBefore) {
   EXPECT_EQ(Write(EveryKind()).BlockNames(), first.BlockNames());
 }
 
-TEST_F(FileLayoutTest, HandlesAreDistinctAndBelowTheSeedHoweverLongTheProcessHasRun) {
+TEST_F(FileLayoutTest, EachRecordHasOneHandleDistinctAndBelowTheSeedHoweverLongTheProcessHasRun) {
   while (NextHandle() < 1'100'000) TakeHandle();
   const DxfFile file = Write(EveryKind());
   std::set<int> handles;
-  for (const std::string& section : file.SectionNames()) {
-    for (const DxfRecord& record : file.Section(section)) {
-      const int code = record.type == "DIMSTYLE" ? 105 : 5;
-      EXPECT_TRUE(!record.Has(code) || handles.insert(record.Int(code)).second) << record.type;
-    }
+  for (const DxfRecord& record : AllRecords(file)) {
+    const std::vector<std::string> own = record.Texts(HandleCode(record));
+    EXPECT_LE(own.size(), 1u) << record.type;
+    for (const std::string& handle : own) EXPECT_TRUE(handles.insert(std::stoi(handle)).second) << record.type;
   }
   EXPECT_GT(file.Variable("$HANDSEED").Int(5), *handles.rbegin());
 }

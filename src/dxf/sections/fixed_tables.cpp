@@ -130,12 +130,7 @@ void WriteVportTable(DxfStream& out) {
 }
 
 std::int64_t WriteStyleTable(DxfStream& out, bool simplex_used) {
-  WriteGroup(out, group::kType, "TABLE");
-  WriteGroup(out, group::kName, "STYLE");
-  WriteHandleGroup(out);
-  WriteGroup(out, group::kHandle, "3");  // the handle that AutoCAD itself gives this table
-  WriteSubclassMarker(out, "AcDbSymbolTable");
-  WriteGroup(out, group::table::kRecordCount, kOne);
+  WriteTableHead(out, "STYLE", kOne);
   WriteTextStyle(out, "STANDARD", "txt", "");
   std::int64_t last_handle = WriteTextStyle(out, kBigFontStyle, "txt", "bigfont");
   if (simplex_used) last_handle = WriteTextStyle(out, kSimplexStyle, "simplex", "");
