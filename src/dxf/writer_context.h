@@ -69,7 +69,8 @@ struct DxfFileState {
   DxfStream second_header;  // STYLE to DIMSTYLE, and the head of BLOCK_RECORD
   DxfStream block_records;
   DxfStream blocks_start;  // the end of TABLES, the start of BLOCKS and the two standard blocks
-  // DXF has no block inside a block, so each level of nesting has its own stream; the first is that of level 1.
+  // DXF has no block inside a block, so each level of nesting has its own stream; the first is that of level 1. The
+  // file holds them deepest first.
   std::deque<DxfStream> blocks;
   DxfStream entities_start;
   DxfStream entities;

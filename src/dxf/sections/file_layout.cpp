@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -106,7 +107,9 @@ void WriteDxfLayersAndBody(DxfWriterContext& writer) {
 std::string JoinDxfSections(DxfFileState file) {
   std::vector<DxfStream*> pieces = {&file.header,        &file.linetype_table, &file.layer_table,
                                     &file.second_header, &file.block_records,  &file.blocks_start};
-  for (DxfStream& level : file.blocks) pieces.push_back(&level);
+  // A block inserts only blocks of the level below it, so the deepest level comes first: every block is then defined
+  // before the first block that inserts it.
+  for (DxfStream& level : std::views::reverse(file.blocks)) pieces.push_back(&level);
   pieces.insert(pieces.end(), {&file.entities_start, &file.entities, &file.objects, &file.file_end});
 
   // One piece is usually most of the file. The others join it where it lies, which spares a second copy in memory.
