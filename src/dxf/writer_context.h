@@ -82,7 +82,8 @@ struct DxfFileState {
   std::vector<DxfLinetype> linetypes;
   std::unordered_set<int> layers;
   bool simplex_used = false;
-  Zel_Point3D sheet_corner;  // the one opposite the origin
+  std::int64_t plot_style = 0;  // the handle of the plot style that layers name, once one has been taken
+  Zel_Point3D sheet_corner;     // the one opposite the origin
 };
 
 inline constexpr int kNoForcedLayer = -1;

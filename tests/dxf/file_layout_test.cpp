@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "dxf/dxf_stream.h"
@@ -135,6 +136,30 @@ TEST_F(FileLayoutTest, EachRecordHasOneHandleDistinctAndBelowTheSeedHoweverLongT
   EXPECT_GT(file.Variable("$HANDSEED").Int(5), *handles.rbegin());
 }
 
+TEST_F(FileLayoutTest, EveryReferenceNamesARecordOfTheFile) {
+  constexpr int kReferences[] = {330, 340, 350, 360, 390};
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfRecords records = AllRecords(Write(EveryKind()));
+    std::map<std::string, std::string> types;  // by handle
+    for (const DxfRecord& record : records) {
+      for (const std::string& handle : record.Texts(HandleCode(record))) types[handle] = record.type;
+    }
+    std::set<std::string> named;
+    for (const DxfRecord& record : records) {
+      for (const int code : kReferences) {
+        for (const std::string& handle : record.Texts(code)) {
+          EXPECT_TRUE(types.contains(handle)) << record.type << " names " << handle << " in " << code;
+          named.insert(types[handle]);
+        }
+      }
+    }
+    // The layers' plot style, and the dimension styles' text style.
+    EXPECT_EQ(named.contains("ACDBPLACEHOLDER"), version == 15);
+    EXPECT_EQ(named.contains("STYLE"), version != 9);
+  }
+}
+
 TEST_F(FileLayoutTest, TheReportCountsTheEntitiesOfAllFiles) {
   CapturedReports reports;
   Write({Circle(1), Line(), Terminator(3, {}, {5, 0, 0})});
@@ -164,7 +189,8 @@ class ImageDefinitionsTest : public WriterTest {
 TEST_F(ImageDefinitionsTest, AFileOfTheUsersOwnIsTakenOnce) {
   folder_.Write("imagedef.txt", objects_);
   EXPECT_THAT(TypesOf(Write({}).Section("OBJECTS")),
-              ElementsAre("DICTIONARY", "DICTIONARY", "DICTIONARY", "DICTIONARYVAR", "MLINESTYLE", "DICTIONARY"));
+              ElementsAre("DICTIONARY", "DICTIONARY", "DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACEHOLDER",
+                          "DICTIONARYVAR", "MLINESTYLE", "DICTIONARY"));
   EXPECT_THAT(folder_.Names(), ElementsAre());
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <string_view>
@@ -80,12 +81,14 @@ void WriteDxfHeader(DxfWriterContext& writer) {
   WriteSectionStart(out, "TABLES");
   if (WritesR12()) return;
   WriteFixedTables(writer);
-  WriteObjectsSection(writer.file.objects);
+  const std::optional<std::int64_t> plot_style =
+      WritesR2000() ? std::optional(PlotStyleHandle(writer.file)) : std::nullopt;
+  WriteObjectsSection(writer.file.objects, plot_style);
 }
 
 void WriteDxfLayersAndBody(DxfWriterContext& writer) {
   DxfFileState& file = writer.file;
-  if (file.layers.empty() && !WritesR12()) WriteDefaultLayerTable(file.layer_table);
+  if (file.layers.empty() && !WritesR12()) WriteDefaultLayerTable(file);
   for (DxfStream* table : {&file.linetype_table, &file.layer_table}) {
     if (!table->text.empty()) WriteTableEnd(*table);
   }
