@@ -58,6 +58,7 @@ namespace object {
 inline constexpr int kEntryName = 3;
 inline constexpr int kBracket = 102;
 inline constexpr int kOwner = 330;
+inline constexpr int kDefaultEntry = 340;
 inline constexpr int kEntryHandle = 350;
 }  // namespace object
 

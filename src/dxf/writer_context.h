@@ -69,7 +69,8 @@ struct DxfFileState {
   DxfStream second_header;  // STYLE to DIMSTYLE, and the head of BLOCK_RECORD
   DxfStream block_records;
   DxfStream blocks_start;  // the end of TABLES, the start of BLOCKS and the two standard blocks
-  // DXF has no block inside a block, so each level of nesting has its own stream; the first is that of level 1.
+  // DXF has no block inside a block, so each level of nesting has its own stream; the first is that of level 1. The
+  // file holds them deepest first.
   std::deque<DxfStream> blocks;
   DxfStream entities_start;
   DxfStream entities;
@@ -81,7 +82,8 @@ struct DxfFileState {
   std::vector<DxfLinetype> linetypes;
   std::unordered_set<int> layers;
   bool simplex_used = false;
-  Zel_Point3D sheet_corner;  // the one opposite the origin
+  std::int64_t plot_style = 0;  // the handle of the plot style that layers name, once one has been taken
+  Zel_Point3D sheet_corner;     // the one opposite the origin
 };
 
 inline constexpr int kNoForcedLayer = -1;

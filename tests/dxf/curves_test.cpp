@@ -52,8 +52,18 @@ TEST_F(CurvesTest, APolylineIsVerticesOrSeparateStrokes) {
   polyline->dimension = 2;
   const DxfRecords vertices = Write({polyline}).Entities();
   ASSERT_THAT(TypesOf(vertices), ElementsAre("POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"));
-  EXPECT_EQ(vertices[3].From(8), "8=4 6=CONTINUOUS 62=1 100=AcDbVertex 100=AcDb3dPolylineVertex 10=1.0 20=1.0 30=1.0");
+  EXPECT_EQ(vertices[3].From(8),
+            "8=4 6=CONTINUOUS 62=1 100=AcDbVertex 100=AcDb3dPolylineVertex 10=1.0 20=1.0 30=1.0 70=32");
   EXPECT_EQ(vertices[4].From(8), "8=4");
+
+  // A reader takes a polyline for a flat one unless its flags say otherwise, and R12 has no markers to tell it.
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfRecords entities = Write({polyline}).Entities();
+    ASSERT_THAT(TypesOf(entities), ElementsAre("POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND"));
+    EXPECT_EQ(entities[0].Int(70) & 8, 8) << version;
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(entities[i].Int(70), 32) << version;
+  }
 
   polyline->header.form_flag = 20;
   EXPECT_EQ(WriteOne(polyline).Point(11), (DxfPoint{1, 0, 2}));

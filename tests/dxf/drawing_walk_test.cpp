@@ -38,16 +38,40 @@ TEST_F(DrawingWalkTest, NestedGroupsBecomeBlocksByLevel) {
   const Ref<st_geometric_set> stand_in = Set({Circle(9)});
   stand_in->specific = curves;
   const DxfFile file = Write({Set({Circle(1), Composite({Line(), Line()}), Line()}), stand_in});
-  EXPECT_THAT(file.BlockNames(), ElementsAre("*MODEL_SPACE", "*PAPER_SPACE", "*D1", "*D6", "*D3"));
-  EXPECT_THAT(TextsOf(file.Entities(), 2), ElementsAre("*D1", "*D6"));
-  EXPECT_THAT(TypesOf(file.Block("*D1")), ElementsAre("CIRCLE", "INSERT", "LINE"));
-  EXPECT_THAT(TypesOf(file.Block("*D6")), ElementsAre("LINE"));
+  EXPECT_THAT(file.BlockNames(), ElementsAre("*MODEL_SPACE", "*PAPER_SPACE", "*U3", "*U1", "*U6"));
+  EXPECT_THAT(TextsOf(file.Entities(), 2), ElementsAre("*U1", "*U6"));
+  EXPECT_THAT(TypesOf(file.Block("*U1")), ElementsAre("CIRCLE", "INSERT", "LINE"));
+  EXPECT_THAT(TypesOf(file.Block("*U6")), ElementsAre("LINE"));
 }
 
 TEST_F(DrawingWalkTest, NestingHasNoLimitOfNine) {
   Ref<st_record> nest = Line();
   for (int level = 0; level < 12; ++level) nest = Set({Circle(1), nest});
   EXPECT_EQ(Write({nest}).Drawn().size(), 13u);
+}
+
+TEST_F(DrawingWalkTest, EachBlockIsDefinedBeforeTheBlocksThatPlaceIt) {
+  const auto symbol_around = [](Ref<st_record> inner) {
+    Ref<st_symbol> symbol = Symbol();
+    symbol->elements.push_back(st_new_tagged_select(std::move(inner)));
+    return symbol;
+  };
+  const Ref<st_dimension> dimension =
+      Dimension(ZEL_TYPE_LINEAR_DIMENSION, {Text({TextRun("5")}), Terminator(3, {}, {5, 0, 0})});
+  for (const int version : {9, 15}) {
+    config_->dxf.version = version;
+    const DxfFile file =
+        Write({Set({Line(), Set({Composite({Line()}), Circle(1)})}), symbol_around(Set({dimension})), Line()});
+    const std::vector<std::string>& names = file.BlockNames();
+    for (std::size_t block = 0; block < names.size(); ++block) {
+      for (const DxfRecord& entity : file.Block(names[block])) {
+        if (entity.type != "INSERT" && entity.type != "DIMENSION") continue;
+        const auto placed = std::ranges::find(names, entity.Text(2)) - names.begin();
+        EXPECT_LT(placed, block) << names[block] << " places " << entity.Text(2) << " in R" << version;
+      }
+    }
+    EXPECT_EQ(file.Drawn().size(), 10u);
+  }
 }
 
 TEST_F(DrawingWalkTest, ExplodedGroupsStayLoose) {

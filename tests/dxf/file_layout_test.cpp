@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "dxf/dxf_stream.h"
@@ -47,6 +48,18 @@ Entities EveryKind() {
              Ellipse(2, 1, {.location = {4, -2, 0}})}),
   };
 }
+
+// The records of all sections, in the order of the file.
+DxfRecords AllRecords(const DxfFile& file) {
+  DxfRecords records;
+  for (const std::string& section : file.SectionNames()) {
+    records.insert(records.end(), file.Section(section).begin(), file.Section(section).end());
+  }
+  return records;
+}
+
+// A dimension style has its handle in group 105, for 5 is one of its variables.
+int HandleCode(const DxfRecord& record) { return record.type == "DIMSTYLE" ? 105 : 5; }
 
 TEST_F(FileLayoutTest, EachReleaseHasItsSectionsAndTables) {
   for (const auto& [version, release] : {std::pair{15, "AC1015"}, {14, "AC1014"}, {3, "AC1015"}}) {
@@ -111,17 +124,40 @@ TEST_F(FileLayoutTest, AFileOwesNothingToTheOneBefore) {
   EXPECT_EQ(Write(EveryKind()).BlockNames(), first.BlockNames());
 }
 
-TEST_F(FileLayoutTest, HandlesAreDistinctAndBelowTheSeedHoweverLongTheProcessHasRun) {
+TEST_F(FileLayoutTest, EachRecordHasOneHandleDistinctAndBelowTheSeedHoweverLongTheProcessHasRun) {
   while (NextHandle() < 1'100'000) TakeHandle();
   const DxfFile file = Write(EveryKind());
   std::set<int> handles;
-  for (const std::string& section : file.SectionNames()) {
-    for (const DxfRecord& record : file.Section(section)) {
-      const int code = record.type == "DIMSTYLE" ? 105 : 5;
-      EXPECT_TRUE(!record.Has(code) || handles.insert(record.Int(code)).second) << record.type;
-    }
+  for (const DxfRecord& record : AllRecords(file)) {
+    const std::vector<std::string> own = record.Texts(HandleCode(record));
+    EXPECT_LE(own.size(), 1u) << record.type;
+    for (const std::string& handle : own) EXPECT_TRUE(handles.insert(std::stoi(handle)).second) << record.type;
   }
   EXPECT_GT(file.Variable("$HANDSEED").Int(5), *handles.rbegin());
+}
+
+TEST_F(FileLayoutTest, EveryReferenceNamesARecordOfTheFile) {
+  constexpr int kReferences[] = {330, 340, 350, 360, 390};
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfRecords records = AllRecords(Write(EveryKind()));
+    std::map<std::string, std::string> types;  // by handle
+    for (const DxfRecord& record : records) {
+      for (const std::string& handle : record.Texts(HandleCode(record))) types[handle] = record.type;
+    }
+    std::set<std::string> named;
+    for (const DxfRecord& record : records) {
+      for (const int code : kReferences) {
+        for (const std::string& handle : record.Texts(code)) {
+          EXPECT_TRUE(types.contains(handle)) << record.type << " names " << handle << " in " << code;
+          named.insert(types[handle]);
+        }
+      }
+    }
+    // The layers' plot style, and the dimension styles' text style.
+    EXPECT_EQ(named.contains("ACDBPLACEHOLDER"), version == 15);
+    EXPECT_EQ(named.contains("STYLE"), version != 9);
+  }
 }
 
 TEST_F(FileLayoutTest, TheReportCountsTheEntitiesOfAllFiles) {
@@ -153,7 +189,8 @@ class ImageDefinitionsTest : public WriterTest {
 TEST_F(ImageDefinitionsTest, AFileOfTheUsersOwnIsTakenOnce) {
   folder_.Write("imagedef.txt", objects_);
   EXPECT_THAT(TypesOf(Write({}).Section("OBJECTS")),
-              ElementsAre("DICTIONARY", "DICTIONARY", "DICTIONARY", "DICTIONARYVAR", "MLINESTYLE", "DICTIONARY"));
+              ElementsAre("DICTIONARY", "DICTIONARY", "DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACEHOLDER",
+                          "DICTIONARYVAR", "MLINESTYLE", "DICTIONARY"));
   EXPECT_THAT(folder_.Names(), ElementsAre());
 }
 

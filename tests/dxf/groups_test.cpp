@@ -69,7 +69,7 @@ TEST_F(GroupsTest, LayersAndLinetypesAreListedOnceWithTheLookOfTheirFirstEntity)
   EXPECT_EQ(file.Entities()[1].From(8), "8=12 6=DASHED 62=5 100=AcDbLine 10=0.0 20=0.0 30=0.0 11=1.0 21=1.0 31=0.0");
   EXPECT_EQ(file.Entities()[2].Text(6), "CONTINUOUS");
   EXPECT_THAT(TextsOf(file.Table("LAYER"), 2), ElementsAre("0", "12", "3"));
-  EXPECT_EQ(file.Table("LAYER")[1].From(2), "2=12 62=1 70=0 6=AXES 390=F");
+  EXPECT_THAT(file.Table("LAYER")[1].From(2), testing::StartsWith("2=12 62=1 70=0 6=AXES 390="));
   EXPECT_THAT(TextsOf(file.Table("LTYPE"), 2), ElementsAre("BYBLOCK", "BYLAYER", "CONTINUOUS", "AXES", "DASHED"));
   EXPECT_EQ(file.Table("LTYPE")[4].From(72), "72=65 73=2 40=0.75 49=0.5 74=0 49=-0.25 74=0");
 }

@@ -74,7 +74,7 @@ TEST_F(TextsTest, ABlankRunIsPassedOverAndALongOneIsWhole) {
       Write({Text({TextRun(long_text), TextRun("  "), nullptr, TextRun("j", 1003)})}).Entities();
   ASSERT_THAT(TypesOf(entities), ElementsAre("TEXT", "MTEXT"));
   EXPECT_EQ(entities[0].Text(1), long_text);
-  EXPECT_EQ(entities[1].From(1), "1={\\Fgdt;j} 72=5 11=1.0 21=0.0 31=0.0 10=1.0 20=2.0 30=0.0 50=0.0 40=2.0 71=7 72=4");
+  EXPECT_EQ(entities[1].From(1), "1={\\Fgdt;j} 11=1.0 21=0.0 31=0.0 10=1.0 20=2.0 30=0.0 50=0.0 40=2.0 71=7 72=1");
 }
 
 TEST_F(TextsTest, TheAllMtextFormSetsOffWhatFollowsASymbol) {

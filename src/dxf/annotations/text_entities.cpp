@@ -24,11 +24,9 @@ constexpr int kFitJustification = 5;
 constexpr std::string_view kBackwards = "2";
 constexpr std::string_view kUpsideDown = "4";
 
-// MTEXT.
-constexpr int kFlowByStyle = 5;
+// MTEXT. A run reads along its direction, whatever its style says.
 constexpr std::string_view kBottomLeft = "7";  // a run's position is on its baseline
 constexpr std::string_view kLeftToRight = "1";
-constexpr std::string_view kBottomToTop = "4";
 
 // The widths that the all-MTEXT form gives a tolerancing frame's runs, and a diameter sign.
 constexpr double kToleranceRunWidth = 0.6;
@@ -89,13 +87,12 @@ void WriteRunAsMtext(DxfWriterContext& writer, const st_header& header, const st
                      std::string_view encoded) {
   DxfStream& out = BeginEntity(writer, DxfEntityKind::MText, header, "AcDbMText");
   WriteGroup(out, group::kText, encoded);
-  WriteIntGroup(out, group::text::kFlow, kFlowByStyle);
   WritePointGroups(out, group::kSecondPoint, BaselineDirection(run.style));
   WritePlaceGroups(out, run);
   if (CarriesWidth(run.item)) WriteRealGroup(out, group::text::kWidth, run.style.box_width);
   WriteRealGroup(out, group::text::kHeight, run.style.box_height);
   WriteGroup(out, group::text::kAttachment, kBottomLeft);
-  WriteGroup(out, group::text::kFlow, kBottomToTop);
+  WriteGroup(out, group::text::kFlow, kLeftToRight);
 }
 
 // Draws the symbols of a run, and leaves blanks for them in its text.

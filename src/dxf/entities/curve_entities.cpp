@@ -22,6 +22,10 @@ namespace {
 constexpr int kFirstStrokeForm = 20;
 constexpr int kSecondStrokeForm = 21;
 
+// Without these flags a POLYLINE and its vertices are two-dimensional, whose vertices lie at the polyline's height.
+constexpr std::string_view kThreeDimensionalPolyline = "     8";
+constexpr std::string_view kThreeDimensionalVertex = "    32";
+
 // AutoCAD refuses a flatter ellipse.
 constexpr double kLeastAxisRatio = 1e-6;
 
@@ -34,6 +38,7 @@ void WriteVertices(DxfWriterContext& writer, const st_polyline& polyline) {
       WriteSubclassMarker(out, "AcDb3dPolylineVertex");
     }
     WritePointGroups(out, group::kPoint, point);
+    WriteGroup(out, group::kFlags, kThreeDimensionalVertex);
   }
   WriteEntityHeader(writer, DxfEntityKind::SequenceEnd);
 }
@@ -104,6 +109,7 @@ void WritePolylineEntity(DxfWriterContext& writer, const st_polyline& polyline) 
   DxfStream& out = BeginEntity(writer, DxfEntityKind::Polyline, header, "AcDb3dPolyline");
   WriteGroup(out, group::kVerticesFollow, " 1");
   WritePointGroups(out, group::kPoint, {});
+  WriteGroup(out, group::kFlags, kThreeDimensionalPolyline);
   WriteVertices(writer, polyline);
 }
 

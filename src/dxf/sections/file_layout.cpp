@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -79,12 +81,14 @@ void WriteDxfHeader(DxfWriterContext& writer) {
   WriteSectionStart(out, "TABLES");
   if (WritesR12()) return;
   WriteFixedTables(writer);
-  WriteObjectsSection(writer.file.objects);
+  const std::optional<std::int64_t> plot_style =
+      WritesR2000() ? std::optional(PlotStyleHandle(writer.file)) : std::nullopt;
+  WriteObjectsSection(writer.file.objects, plot_style);
 }
 
 void WriteDxfLayersAndBody(DxfWriterContext& writer) {
   DxfFileState& file = writer.file;
-  if (file.layers.empty() && !WritesR12()) WriteDefaultLayerTable(file.layer_table);
+  if (file.layers.empty() && !WritesR12()) WriteDefaultLayerTable(file);
   for (DxfStream* table : {&file.linetype_table, &file.layer_table}) {
     if (!table->text.empty()) WriteTableEnd(*table);
   }
@@ -106,7 +110,9 @@ void WriteDxfLayersAndBody(DxfWriterContext& writer) {
 std::string JoinDxfSections(DxfFileState file) {
   std::vector<DxfStream*> pieces = {&file.header,        &file.linetype_table, &file.layer_table,
                                     &file.second_header, &file.block_records,  &file.blocks_start};
-  for (DxfStream& level : file.blocks) pieces.push_back(&level);
+  // A block inserts only blocks of the level below it, so the deepest level comes first: every block is then defined
+  // before the first block that inserts it.
+  for (DxfStream& level : std::views::reverse(file.blocks)) pieces.push_back(&level);
   pieces.insert(pieces.end(), {&file.entities_start, &file.entities, &file.objects, &file.file_end});
 
   // One piece is usually most of the file. The others join it where it lies, which spares a second copy in memory.

@@ -23,12 +23,13 @@ void WriteLayerHead(DxfStream& out, std::string_view name) {
 }
 
 // AutoCAD rejects a layer of an R2000 file that names no plot style.
-void WritePlotStyleGroup(DxfStream& out) {
-  if (WritesR2000()) WriteGroup(out, group::table::kPlotStyleHandle, "F");
+void WritePlotStyleGroup(DxfFileState& file) {
+  if (WritesR2000()) WriteIntGroup(file.layer_table, group::table::kPlotStyleHandle, PlotStyleHandle(file));
 }
 
 // Above R12 the table opens with layer 0, which every drawing has.
-void StartLayerTable(DxfStream& out, std::string_view flags) {
+void StartLayerTable(DxfFileState& file, std::string_view flags) {
+  DxfStream& out = file.layer_table;
   if (WritesR12()) {
     WriteGroup(out, group::kType, "TABLE");
     WriteGroup(out, group::kName, "LAYER");
@@ -39,7 +40,7 @@ void StartLayerTable(DxfStream& out, std::string_view flags) {
   WriteGroup(out, group::kFlags, flags);
   WriteGroup(out, group::kColour, "7");
   WriteGroup(out, group::kLinetype, LinetypeName(DxfLinetype::Continuous));
-  WritePlotStyleGroup(out);
+  WritePlotStyleGroup(file);
 }
 
 }  // namespace
@@ -49,15 +50,20 @@ void RegisterLayer(DxfWriterContext& writer) {
   if (!writer.file.layers.insert(layer).second) return;
 
   DxfStream& out = writer.file.layer_table;
-  if (writer.file.layers.size() == 1) StartLayerTable(out, "0");
+  if (writer.file.layers.size() == 1) StartLayerTable(writer.file, "0");
   if (layer == 0 && !WritesR12()) return;
   WriteLayerHead(out, std::to_string(layer));
   WriteIntGroup(out, group::kColour, NearestAciColour(writer.current.colour));
   WriteGroup(out, group::kFlags, "  0");
   WriteLinetypeGroup(writer, out);
-  WritePlotStyleGroup(out);
+  WritePlotStyleGroup(writer.file);
 }
 
-void WriteDefaultLayerTable(DxfStream& out) { StartLayerTable(out, "  0"); }
+void WriteDefaultLayerTable(DxfFileState& file) { StartLayerTable(file, "  0"); }
+
+std::int64_t PlotStyleHandle(DxfFileState& file) {
+  if (file.plot_style == 0) file.plot_style = TakeHandle();
+  return file.plot_style;
+}
 
 }  // namespace ostrel

@@ -9,6 +9,9 @@ namespace ostrel {
 void RegisterLayer(DxfWriterContext& writer);
 
 // The open table of a file above R12 in which no entity has registered a layer.
-void WriteDefaultLayerTable(DxfStream& out);
+void WriteDefaultLayerTable(DxfFileState& file);
+
+// The handle of the plot style that every layer of an R2000 file names; the first call takes it.
+std::int64_t PlotStyleHandle(DxfFileState& file);
 
 }  // namespace ostrel

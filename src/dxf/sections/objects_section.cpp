@@ -31,9 +31,6 @@ constexpr FixedGroup kStandardMultilineStyle[] = {
     {6, "BYLAYER"},
 };
 
-// No object of the file has this handle; readers drop the dictionary that names it.
-constexpr std::int64_t kAbsentOwner = 22;
-
 void WriteObjectHead(DxfStream& out, std::string_view type, std::int64_t handle) {
   WriteGroup(out, group::kType, type);
   WriteIntGroup(out, group::kHandle, handle);
@@ -56,6 +53,16 @@ void WriteDictionaryEntry(DxfStream& out, std::string_view name, std::int64_t ha
   WriteIntGroup(out, group::object::kEntryHandle, handle);
 }
 
+// The dictionary of plot styles holds one, "Normal", which is also what a layer that names none takes.
+void WritePlotStyles(DxfStream& out, std::int64_t dictionary, std::int64_t owner, std::int64_t normal) {
+  WriteOwnedObjectHead(out, "ACDBDICTIONARYWDFLT", dictionary, owner);
+  WriteSubclassMarker(out, "AcDbDictionary");
+  WriteDictionaryEntry(out, "Normal", normal);
+  WriteSubclassMarker(out, "AcDbDictionaryWithDefault");
+  WriteIntGroup(out, group::object::kDefaultEntry, normal);
+  WriteOwnedObjectHead(out, "ACDBPLACEHOLDER", normal, dictionary);
+}
+
 // Outside Windows the temporary folder is shared, so only a file of the user's own is believed.
 void TakeImageDefinitions(DxfStream& out) {
   const std::filesystem::path path = platform::TempFolder() / "imagedef.txt";
@@ -71,11 +78,12 @@ void TakeImageDefinitions(DxfStream& out) {
 
 }  // namespace
 
-void WriteObjectsSection(DxfStream& out) {
+void WriteObjectsSection(DxfStream& out, std::optional<std::int64_t> plot_style) {
   const std::int64_t root = TakeHandle();
   const std::int64_t groups = TakeHandle();
   const std::int64_t multiline_styles = TakeHandle();
   const std::int64_t standard_style = TakeHandle();
+  const std::int64_t plot_styles = plot_style ? TakeHandle() : 0;
 
   WriteSectionEnd(out);
   WriteSectionStart(out, "OBJECTS");
@@ -83,13 +91,17 @@ void WriteObjectsSection(DxfStream& out) {
   WriteSubclassMarker(out, "AcDbDictionary");
   WriteDictionaryEntry(out, "ACAD_GROUP", groups);
   WriteDictionaryEntry(out, "ACAD_MLINESTYLE", multiline_styles);
+  if (plot_style) WriteDictionaryEntry(out, "ACAD_PLOTSTYLENAME", plot_styles);
   WriteDictionaryHead(out, groups, root);
   WriteDictionaryHead(out, multiline_styles, root);
   WriteDictionaryEntry(out, "STANDARD", standard_style);
+  if (plot_style) WritePlotStyles(out, plot_styles, root, *plot_style);
   TakeImageDefinitions(out);
   WriteOwnedObjectHead(out, "MLINESTYLE", standard_style, multiline_styles);
   WriteFixedGroups(out, kStandardMultilineStyle);
-  WriteDictionaryHead(out, TakeHandle(), kAbsentOwner);
+  // A dictionary that belongs to none, as the root does.
+  WriteObjectHead(out, "DICTIONARY", TakeHandle());
+  WriteSubclassMarker(out, "AcDbDictionary");
 }
 
 }  // namespace ostrel
