@@ -168,6 +168,8 @@ TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {
     }
     EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf"));
     EXPECT_EQ(FileText(out_ / "plan.dxf"), "earlier");
+    // The summary tells of this run's output, not of the earlier one.
+    EXPECT_THAT(FileText(out_ / "ecrit.rap"), HasSubstr("* Size of the output file : 0 Octets"));
   }
   EXPECT_EQ(Convert(PartWithSheets({20}, {}, {49})), OSTREL_DONE);
   EXPECT_THAT(Report(), HasSubstr("WARNING: The part top.prt is newer"));
