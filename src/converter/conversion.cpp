@@ -21,6 +21,7 @@
 #include "parasolid/session/temp_files.h"
 #include "parasolid/ug_session.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "records/model_header.h"
 #include "runtime/config_file.h"
 #include "runtime/reports.h"
@@ -77,14 +78,17 @@ class Conversion {
       return OSTREL_FILE_ERROR;
     }
     const OstrelResult result = WalkParts(input_.resolved, *files);
-    return result != OSTREL_DONE || files->Publish() ? result : OSTREL_FILE_ERROR;
+    if (result != OSTREL_DONE) return result;
+    if (!files->Publish()) return OSTREL_FILE_ERROR;
+    output_size_ = platform::FileSize(output_.resolved);
+    return result;
   }
 
   // Also for a run that got only part of the way.
   void FinishConversion() {
     const ScopeExit free([] { FreeConversion(); });
     CloseProgressDialog();
-    WriteReportSummary(input_, output_, start_);
+    WriteReportSummary(input_, output_, start_, output_size_);
     const bool has_reports = IsReadReportOpen();
     CloseReports();
     if (has_reports && !request_.list_file.empty()) WriteListFile();
@@ -152,6 +156,7 @@ class Conversion {
   NamedFile input_;
   NamedFile output_;
   std::time_t start_ = std::time(nullptr);
+  std::int64_t output_size_ = 0;  // of the first file, once it is in place
   st_model_header model_;
 };
 

@@ -2,6 +2,7 @@
 #include "converter/part_walk.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,11 @@ class PartWalk {
     return AtTop() ? OSTREL_FILE_ERROR : OSTREL_DONE;
   }
 
+  // Each instance of a component is converted, for its bodies take its placement; but its sheets are the file's, and
+  // are written once.
   OstrelResult WriteDrawings() {
     if (CurrentOptions().domain.filaire != 0 && CurrentOptions().domain.annotation != 0) return OSTREL_DONE;
+    if (!drawn_.insert(chain_.back()).second) return OSTREL_DONE;
     BeginDxfFile(*GetCurrentModelHeader());
     SetForcedDxfLayer(-1);
     drawing_progress_ = 0;
@@ -174,6 +178,7 @@ class PartWalk {
   DrawingFiles& files_;
   UgPartRecord top_;
   std::vector<fs::path> chain_;  // from the top part to the current one
+  std::set<fs::path> drawn_;     // the files whose sheets have been written
   std::int64_t drawing_progress_ = 0;
   int32_t shown_view_ = 0;
 };

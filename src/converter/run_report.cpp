@@ -44,7 +44,7 @@ void WriteReportBanner(const NamedFile& input) {
   WriteReadReportLine(rule + "\n");
 }
 
-void WriteReportSummary(const NamedFile& input, const NamedFile& output, std::time_t start) {
+void WriteReportSummary(const NamedFile& input, const NamedFile& output, std::time_t start, std::int64_t output_size) {
   WriteXmtEntityInventory();
   WriteEntityReport();
 
@@ -59,7 +59,7 @@ void WriteReportSummary(const NamedFile& input, const NamedFile& output, std::ti
   WriteSummaryLine("* End   reading          Time :%10s     Date : %10s ", TimeOfDay(now), date);
   WriteSummaryLine("* Time of Conversion     Time :  %2f Sec ", std::difftime(end, start));
   WriteSummaryLine("* Size of the input file  : %d Octets ", platform::FileSize(input.resolved));
-  WriteSummaryLine("* Size of the output file : %d Octets ", platform::FileSize(output.resolved));
+  WriteSummaryLine("* Size of the output file : %d Octets ", output_size);
   WriteWriteReportLine(rule);
 }
 

@@ -19,11 +19,12 @@ struct OutputPlace {
 std::optional<OutputPlace> PrepareOutputPlace();
 
 struct ImportOutcome {
-  bool complete = false;  // there were files, and every one was imported
+  bool complete = false;  // there were files that hold a drawing, and every one was imported
   int count = 0;          // of those imported
 };
 
-// Imports the output file and its numbered sheet files, in the order of the sheets, and deletes them.
+// Imports the output file and its numbered sheet files, in the order of the sheets, and deletes them. When none of them
+// holds anything to draw, none is imported.
 ImportOutcome ImportProducedDxfFiles(const std::filesystem::path& output);
 
 }  // namespace quillat

@@ -70,15 +70,19 @@ TEST_F(Conversion, EachSheetThatShowsSomethingGetsAFileOfItsOwn) {
   parts_.Write("bare.prt", PartWithSheets({}));
   out_.Write("fent", "the user's");
   ASSERT_EQ(Convert(PartWithSheets({0, 20, 30, 0}, {"PIN.prt", "bare.prt", "gone.prt", "PIN.prt"})), OSTREL_DONE);
-  // Each instance of a component is converted, also where two name one file.
-  EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "fent", "lect.rap", "plan.dxf", "plan_2.dxf", "plan_3.dxf",
-                                        "plan_4.dxf", "plan_5.dxf", "plan_6.dxf"));
+  // The sheets of a file that the assembly places twice are written once, though each instance is converted.
+  EXPECT_THAT(out_.Names(),
+              ElementsAre("ecrit.rap", "fent", "lect.rap", "plan.dxf", "plan_2.dxf", "plan_3.dxf", "plan_4.dxf"));
   EXPECT_EQ(LineLength("plan.dxf"), 20);
   EXPECT_EQ(LineLength("plan_2.dxf"), 30);
+  EXPECT_EQ(LineLength("plan_3.dxf"), 40);
   EXPECT_EQ(LineLength("plan_4.dxf"), 50);
-  EXPECT_EQ(LineLength("plan_6.dxf"), 50);
-  EXPECT_THAT(Report(), AllOf(HasSubstr("Unigraphics to Dxf Version : 1.7.4.3"), HasSubstr("*D:/elsewhere/bare.prt"),
-                              HasSubstr("WARNING: The component gone.prt was not found")));
+  const std::string report = Report();
+  EXPECT_THAT(report, AllOf(HasSubstr("Unigraphics to Dxf Version : 1.7.4.3"), HasSubstr("*D:/elsewhere/bare.prt"),
+                            HasSubstr("WARNING: The component gone.prt was not found")));
+  const std::string pin_read = "*D:/elsewhere/PIN.prt\nD:/elsewhere/PIN.prt\nStart reading ug file";
+  const std::size_t first_pin = report.find(pin_read);
+  EXPECT_NE(report.find(pin_read, first_pin + 1), std::string::npos) << report;
   EXPECT_THAT(FileText(out_ / "ecrit.rap"),
               HasSubstr("* Size of the output file : " + std::to_string(fs::file_size(out_ / "plan.dxf")) + " Octets"));
 }
@@ -164,6 +168,8 @@ TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {
     }
     EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf"));
     EXPECT_EQ(FileText(out_ / "plan.dxf"), "earlier");
+    // The summary tells of this run's output, not of the earlier one.
+    EXPECT_THAT(FileText(out_ / "ecrit.rap"), HasSubstr("* Size of the output file : 0 Octets"));
   }
   EXPECT_EQ(Convert(PartWithSheets({20}, {}, {49})), OSTREL_DONE);
   EXPECT_THAT(Report(), HasSubstr("WARNING: The part top.prt is newer"));

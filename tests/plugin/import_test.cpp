@@ -150,6 +150,21 @@ TEST_F(Import, AFailedConversionIsNotHiddenByTheFilesOfAnEarlierRun) {
   EXPECT_THAT(temp_.Names(), IsEmpty());
 }
 
+// The converter gives an empty DXF file for such a part; bringing that in would be no import.
+TEST_F(Import, APartWithoutADrawingIsAFailedImport) {
+  for (const int empty_sheets : {0, 2}) {
+    DrawingBuilder drawing;
+    for (int n = 0; n < empty_sheets; ++n) drawing.AddSheet({});
+    drawing.AddLine({5, 5, 0}, {10, 5, 0});
+    host_.file_to_choose = parts_.Write("model.prt", drawing.part().Build());
+    host_.printed.clear();
+    RunImport();
+    EXPECT_EQ(host_.printed, kNothingRead) << empty_sheets;
+    EXPECT_THAT(host_.commands_run, IsEmpty());
+    EXPECT_THAT(temp_.Names(), IsEmpty());
+  }
+}
+
 TEST_F(Import, ALeftoverThatCannotBeDeletedIsAvoided) {
   ChoosePart(1);
   temp_.Write("VLK_Ostrel_1.dxf/inside", "");
