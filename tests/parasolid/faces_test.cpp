@@ -12,6 +12,7 @@
 #include "parasolid/bodies/body_conversion.h"
 #include "parasolid/bodies/face_cuts.h"
 #include "parasolid/bodies/periodic_faces.h"
+#include "parasolid/brep/surface_builder.h"
 #include "parasolid/faces/boundary_segments.h"
 #include "parasolid/faces/bounded_surface.h"
 #include "parasolid/faces/face_queries.h"
@@ -140,6 +141,28 @@ TEST_F(Faces, SurfacesComeInBothForms) {
   const Refusal refusal("PK_SURF_make_bsurf", 993);
   EXPECT_EQ(ConvertPkOffsetSurface(PK_OFFSET_create({cylinder, 0.001}).value, offset), 993);
   EXPECT_FALSE(offset.basis_surface);
+}
+
+TEST_F(Faces, TheBsplineFormIsLeftOutOnlyWhenTheOptionSaysSoAndEverySurfaceMayBeNurbs) {
+  const PK_ENTITY_t cylinder = PK_FACE_ask_surf(Mantle()).value;
+  const struct {
+    int read_spline_surf, any_surface_to_nurbs;
+    bool analytic, bspline;
+  } cases[] = {{1, 0, true, true}, {0, 0, true, false}, {0, 1, false, true}};
+  for (const auto& [read_spline_surf, any_surface_to_nurbs, has_analytic, has_bspline] : cases) {
+    SCOPED_TRACE(read_spline_surf * 10 + any_surface_to_nurbs);
+    Options().xmt.read_spline_surf = read_spline_surf;
+    Options().transformation.any_surface_to_nurbs = any_surface_to_nurbs;
+    st_surface_select bspline, analytic;
+    EXPECT_EQ(ConvertPkSurfaceToRecords(cylinder, bspline, analytic, {{0, 1}, {0, 0.03}}), 0);
+    EXPECT_EQ(static_cast<bool>(analytic.entity), has_analytic);
+    EXPECT_EQ(static_cast<bool>(bspline.entity), has_bspline);
+    EXPECT_EQ(Options().xmt.read_spline_surf, read_spline_surf | any_surface_to_nurbs);
+  }
+  Options().xmt.read_spline_surf = 0;
+  PK_UVBOX_t box{{0, 1}, {0, 0.03}};
+  BuildBrepSurface(cylinder, box);
+  EXPECT_EQ(Options().xmt.read_spline_surf, 1);
 }
 
 TEST_F(Faces, ARemadeCylinderOrConeCoversTheBoxInAnyUnit) {
