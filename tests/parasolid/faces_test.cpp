@@ -16,6 +16,7 @@
 #include "parasolid/faces/boundary_segments.h"
 #include "parasolid/faces/bounded_surface.h"
 #include "parasolid/faces/face_queries.h"
+#include "parasolid/faces/face_record.h"
 #include "parasolid/faces/topology_records.h"
 #include "parasolid/faces/uv_curves.h"
 #include "parasolid/surfaces/analytic_surfaces.h"
@@ -32,6 +33,7 @@ namespace ostrel::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Faces : public testing::Test, protected KernelScope {
  protected:
@@ -307,6 +309,33 @@ TEST_F(Faces, AFaceThatFailsIsReportedAndTheOthersAreKept) {
   EXPECT_EQ(std::ranges::count_if(As<st_connected_face_set>(record.specific)->cfs_faces,
                                   [](const Ref<st_face>& face) { return static_cast<bool>(face->bounded_surface); }),
             2);
+  EXPECT_THAT(reports.ReadReport(), HasSubstr("could not be converted"));
+}
+
+TEST_F(Faces, AFaceThatIsLeftOutOnPurposeIsNotReportedAsLost) {
+  const struct {
+    const char* name;
+    PK_ENTITY_t body;
+  } cases[] = {
+      {"one straight edge", AddSheetBoundedBy(std::make_shared<kernel::Plane>(kUpright),
+                                              {std::make_shared<kernel::Line>(Zel_Point3D{}, kUnitX)})},
+      {"one circle on a torus", AddSheet(Tyre(), {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}})},
+  };
+  for (const auto& [name, body] : cases) {
+    SCOPED_TRACE(name);
+    const PK_ENTITY_t face = PK_BODY_ask_faces(body)->front();
+    EXPECT_TRUE(XmtConvertFace(face).empty());
+    for (const int read_topo : {0, 2}) {
+      Options().xmt.read_topo = read_topo;
+      ConvertPkFaceToFaceRecord(face, st_new_face());
+    }
+    Options().xmt.read_topo = 0;
+  }
+  EXPECT_THAT(reports.ReadReport(), Not(HasSubstr("could not be converted")));
+
+  const PK_ENTITY_t mantle = Mantle();
+  const Refusal refusal("PK_SURF_make_bsurf", PK_ERROR_cant_make_bspline);
+  EXPECT_TRUE(XmtConvertFace(mantle).empty());
   EXPECT_THAT(reports.ReadReport(), HasSubstr("could not be converted"));
 }
 

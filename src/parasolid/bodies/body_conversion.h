@@ -25,8 +25,8 @@ std::vector<PK_ENTITY_t> XmtConvertBody(std::int32_t body_reference);
 // Each face of the shell once.
 std::vector<PK_ENTITY_t> XmtConvertShell(PK_ENTITY_t shell);
 
-// One record, or one for each piece of a face that had to be split; none, and a report line, for a face that does not
-// convert. COURBE_LIM_3D is 1 from then on.
+// One record, or one for each piece of a face that had to be split. None for a face that is left out on purpose (see
+// HasSingleEdgeTrim), and none with a warning for one that does not convert. COURBE_LIM_3D is 1 from then on.
 std::vector<Ref<st_curve_bounded_surface>> ConvertPkFaceToEntities(PK_ENTITY_t face, const PkPartLookups& part = {});
 inline std::vector<Ref<st_curve_bounded_surface>> XmtConvertFace(PK_ENTITY_t face, const PkPartLookups& part = {}) {
   return ConvertPkFaceToEntities(face, part);
