@@ -102,7 +102,8 @@ TEST_F(Faces, AClosedEdgeIsSplitInItsMiddleWhereverItStarts) {
 
 TEST_F(Faces, BoxesAreInMillimetresAndABodyMovesByTheInverse) {
   const PK_ENTITY_t peg = ReceivePeg(*this);
-  TransformPkBody({kUnitX, kUnitY, kUnitZ, {5, 0, 0}}, peg);
+  EXPECT_TRUE(TransformPkBody({kUnitX, kUnitY, kUnitZ, {5, 0, 0}}, peg));
+  EXPECT_FALSE(TransformPkBody({kUnitX, kUnitX, kUnitZ, {5, 0, 0}}, peg));
   XmtBox box;
   ASSERT_TRUE(XmtBodyBox(-peg, box));
   EXPECT_EQ(box.low, Zel_Point3D(-15, -10, 0));

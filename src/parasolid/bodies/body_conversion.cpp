@@ -167,12 +167,13 @@ PK_ENTITY_t MakePkTransform(const std::optional<st_transformation>& placement) {
   return CreatePkTransform(in_metres);
 }
 
-void TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body) {
+bool TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body) {
   Zel_AxisSystem inverse = placement;
-  inverse.Invert();
+  if (inverse.Invert() != Zel_ErrorStatus::kOk) return false;
   const PK_ENTITY_t transformation = MakePkTransform(st_axis_system_to_transformation(inverse));
   PK_BODY_transform(body, transformation);
   DeletePkEntity(transformation);
+  return true;
 }
 
 PK_ERROR_code_t DeletePkEntity(PK_ENTITY_t tag) { return PK_ENTITY_delete(tag); }

@@ -55,8 +55,9 @@ bool XmtBodyBox(std::int32_t body_reference, XmtBox& box);
 // The kernel transformation of a placement in millimetres; none is the identity. Null when the kernel refuses it.
 PK_ENTITY_t MakePkTransform(const std::optional<st_transformation>& placement);
 
-// Moves the body by the inverse of the placement.
-void TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body);
+// Moves the body by the inverse of the placement. False, and the body stays where it is, when the placement cannot be
+// inverted.
+[[nodiscard]] bool TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body);
 
 // Answers the kernel's code.
 PK_ERROR_code_t DeletePkEntity(PK_ENTITY_t tag);

@@ -229,6 +229,27 @@ TEST_F(NxReader, ReadLevelByLevelAnAssemblyThatHoldsItselfEnds) {
   EXPECT_THAT(reader().body().componentMap, ElementsAre(Key(root->GetChild(1).get())));
 }
 
+TEST_F(NxReader, AComponentWhosePlacementCannotBeInvertedIsLeftOutWithWhatItHolds) {
+  WriteAssembly("pin.prt", {});
+  DrawingBuilder top;
+  AssemblyBuilder assembly(top.part());
+  assembly.Add(assembly.top(), "pin.prt");
+  Occurrence& flat = assembly.Add(assembly.top(), "arm.prt", {.x = kUnitX, .y = kUnitX});
+  assembly.Add(flat, "bolt.prt");
+  assembly.Finish();
+  EXPECT_EQ(Outline(*Read(folder_.Write("top.prt", top.part().Build()))), "top(pin top)");
+  EXPECT_THAT(reports_.ReadReport(), HasSubstr("The component arm.prt is left out: its placement cannot be inverted."));
+
+  DrawingBuilder flat_top;
+  AssemblyBuilder flat_assembly(flat_top.part());
+  flat_assembly.top().settings.y = kUnitX;
+  flat_assembly.Add(flat_assembly.top(), "pin.prt");
+  flat_assembly.Finish();
+  EXPECT_EQ(Outline(*Read(folder_.Write("flat.prt", flat_top.part().Build()))), "flat");
+  EXPECT_THAT(reports_.ReadReport(),
+              HasSubstr("The components of flat.prt are left out: its placement cannot be inverted."));
+}
+
 TEST_F(NxReader, APromotedBodyTakesThePlaceOfItsSource) {
   DrawingBuilder top;
   TransmitBuilder geometry;
@@ -244,6 +265,11 @@ TEST_F(NxReader, APromotedBodyTakesThePlaceOfItsSource) {
   ASSERT_THAT(reader().ListBodyIndexes(), SizeIs(3));
   EXPECT_TRUE(!reader().GetBodyFlag(0) && reader().GetBodyFlag(1));
   EXPECT_THAT(reader().GetBodyBox(1).high, IsWithin(1e-3, Zel_Point3D(20, 30, 10)));
+
+  plate->SetPlacement({kUnitX, kUnitX, kUnitZ, {100, 0, 0}});
+  ASSERT_EQ(plate->ReadPart(), kPartRead);
+  EXPECT_THAT(reader().ListBodyIndexes(), SizeIs(2));
+  EXPECT_THAT(reports_.ReadReport(), HasSubstr("The body 70 of top.prt is left out"));
 }
 
 TEST_F(NxReader, NoFailureIsTakenForSuccess) {

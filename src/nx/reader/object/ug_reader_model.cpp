@@ -1,6 +1,7 @@
 // What the NX reader does once a part is open: it takes over what the assembly says of the component, and receives
 // the bodies.
 #include <algorithm>
+#include <string>
 
 #include "nx/partfile/part_context.h"
 #include "nx/reader/object/component_key.h"
@@ -44,8 +45,14 @@ std::vector<PK_ENTITY_t> LoadPromotedBodies(int32_t body_id, std::span<const UgP
   for (const UgPromotionKey& promotion : promotions) {
     if (promotion.assembly.IsNULL() || promotion.source_id != body_id) continue;
     for (const PK_ENTITY_t body : LoadUgComponentSectionBodies(promotion.assembly.path(), promotion.body_id)) {
-      TransformPkBody(placement, body);
-      bodies.push_back(body);
+      if (TransformPkBody(placement, body)) {
+        bodies.push_back(body);
+        continue;
+      }
+      WriteReadReportWarning("The body " + std::to_string(promotion.body_id) + " of " +
+                             platform::NarrowText(promotion.assembly.path().filename()) +
+                             " is left out: the placement of its component cannot be inverted.");
+      DeletePkBody(body);
     }
   }
   return bodies;
