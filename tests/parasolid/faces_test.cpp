@@ -162,7 +162,19 @@ TEST_F(Faces, TheBsplineFormIsLeftOutOnlyWhenTheOptionSaysSoAndEverySurfaceMayBe
     EXPECT_EQ(static_cast<bool>(bspline.entity), has_bspline);
     EXPECT_EQ(Options().xmt.read_spline_surf, read_spline_surf | any_surface_to_nurbs);
   }
-  Options().xmt.read_spline_surf = 0;
+  // Faces on the topological way then have only their own surfaces.
+  Options().transformation.any_surface_to_nurbs = Options().xmt.read_spline_surf = 0;
+  const PK_ENTITY_t shell = XmtConvertBody(-ReceivePeg(*this)).at(0);
+  Options().xmt.read_topo = 2;
+  st_shell record;
+  ConvertPkSheetOrSolid(shell, record);
+  for (const Ref<st_face>& face : As<st_connected_face_set>(record.specific)->cfs_faces) {
+    const auto* both = HeldAs<st_super_surface>(AdvancedFaceOf(*face)->face_geometry);
+    ASSERT_TRUE(both);
+    EXPECT_TRUE(both->exact_surface && !both->b_spline_surface->entity);
+  }
+  EXPECT_THAT(reports.ReadReport(), Not(HasSubstr("could not be converted")));
+
   PK_UVBOX_t box{{0, 1}, {0, 0.03}};
   BuildBrepSurface(cylinder, box);
   EXPECT_EQ(Options().xmt.read_spline_surf, 1);
