@@ -38,7 +38,6 @@ void SetConfigDefaults(ConverterConfig* config) {
   for (const ConfigSection& section : ConfigSections()) {
     for (const ConfigKey& key : section.keys) SetDefault(key, *config);
   }
-  config->xmt.always_make_bspline = 1;
   config->entity_filter.clear();
   config->layer_filter.clear();
   config->entity_number_filter.clear();

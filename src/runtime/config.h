@@ -102,7 +102,6 @@ struct XmtOptions {
   double min_facet_width = 0, max_facet_width = 0, curve_chord_tol = 0, curve_chord_ang = 0;
   double curve_chord_max_length = 0, surface_plane_tol = 0;
   std::string write_extension;
-  int always_make_bspline = 0;  // has no key; 1 once the defaults are set
 };
 
 // [UG CONF]

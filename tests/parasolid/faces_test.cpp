@@ -12,9 +12,11 @@
 #include "parasolid/bodies/body_conversion.h"
 #include "parasolid/bodies/face_cuts.h"
 #include "parasolid/bodies/periodic_faces.h"
+#include "parasolid/brep/surface_builder.h"
 #include "parasolid/faces/boundary_segments.h"
 #include "parasolid/faces/bounded_surface.h"
 #include "parasolid/faces/face_queries.h"
+#include "parasolid/faces/face_record.h"
 #include "parasolid/faces/topology_records.h"
 #include "parasolid/faces/uv_curves.h"
 #include "parasolid/surfaces/analytic_surfaces.h"
@@ -31,6 +33,7 @@ namespace ostrel::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Faces : public testing::Test, protected KernelScope {
  protected:
@@ -99,7 +102,8 @@ TEST_F(Faces, AClosedEdgeIsSplitInItsMiddleWhereverItStarts) {
 
 TEST_F(Faces, BoxesAreInMillimetresAndABodyMovesByTheInverse) {
   const PK_ENTITY_t peg = ReceivePeg(*this);
-  TransformPkBody({kUnitX, kUnitY, kUnitZ, {5, 0, 0}}, peg);
+  EXPECT_TRUE(TransformPkBody({kUnitX, kUnitY, kUnitZ, {5, 0, 0}}, peg));
+  EXPECT_FALSE(TransformPkBody({kUnitX, kUnitX, kUnitZ, {5, 0, 0}}, peg));
   XmtBox box;
   ASSERT_TRUE(XmtBodyBox(-peg, box));
   EXPECT_EQ(box.low, Zel_Point3D(-15, -10, 0));
@@ -140,6 +144,40 @@ TEST_F(Faces, SurfacesComeInBothForms) {
   const Refusal refusal("PK_SURF_make_bsurf", 993);
   EXPECT_EQ(ConvertPkOffsetSurface(PK_OFFSET_create({cylinder, 0.001}).value, offset), 993);
   EXPECT_FALSE(offset.basis_surface);
+}
+
+TEST_F(Faces, TheBsplineFormIsLeftOutOnlyWhenTheOptionSaysSoAndEverySurfaceMayBeNurbs) {
+  const PK_ENTITY_t cylinder = PK_FACE_ask_surf(Mantle()).value;
+  const struct {
+    int read_spline_surf, any_surface_to_nurbs;
+    bool analytic, bspline;
+  } cases[] = {{1, 0, true, true}, {0, 0, true, false}, {0, 1, false, true}};
+  for (const auto& [read_spline_surf, any_surface_to_nurbs, has_analytic, has_bspline] : cases) {
+    SCOPED_TRACE(read_spline_surf * 10 + any_surface_to_nurbs);
+    Options().xmt.read_spline_surf = read_spline_surf;
+    Options().transformation.any_surface_to_nurbs = any_surface_to_nurbs;
+    st_surface_select bspline, analytic;
+    EXPECT_EQ(ConvertPkSurfaceToRecords(cylinder, bspline, analytic, {{0, 1}, {0, 0.03}}), 0);
+    EXPECT_EQ(static_cast<bool>(analytic.entity), has_analytic);
+    EXPECT_EQ(static_cast<bool>(bspline.entity), has_bspline);
+    EXPECT_EQ(Options().xmt.read_spline_surf, read_spline_surf | any_surface_to_nurbs);
+  }
+  // Faces on the topological way then have only their own surfaces.
+  Options().transformation.any_surface_to_nurbs = Options().xmt.read_spline_surf = 0;
+  const PK_ENTITY_t shell = XmtConvertBody(-ReceivePeg(*this)).at(0);
+  Options().xmt.read_topo = 2;
+  st_shell record;
+  ConvertPkSheetOrSolid(shell, record);
+  for (const Ref<st_face>& face : As<st_connected_face_set>(record.specific)->cfs_faces) {
+    const auto* both = HeldAs<st_super_surface>(AdvancedFaceOf(*face)->face_geometry);
+    ASSERT_TRUE(both);
+    EXPECT_TRUE(both->exact_surface && !both->b_spline_surface->entity);
+  }
+  EXPECT_THAT(reports.ReadReport(), Not(HasSubstr("could not be converted")));
+
+  PK_UVBOX_t box{{0, 1}, {0, 0.03}};
+  BuildBrepSurface(cylinder, box);
+  EXPECT_EQ(Options().xmt.read_spline_surf, 1);
 }
 
 TEST_F(Faces, ARemadeCylinderOrConeCoversTheBoxInAnyUnit) {
@@ -284,6 +322,33 @@ TEST_F(Faces, AFaceThatFailsIsReportedAndTheOthersAreKept) {
   EXPECT_EQ(std::ranges::count_if(As<st_connected_face_set>(record.specific)->cfs_faces,
                                   [](const Ref<st_face>& face) { return static_cast<bool>(face->bounded_surface); }),
             2);
+  EXPECT_THAT(reports.ReadReport(), HasSubstr("could not be converted"));
+}
+
+TEST_F(Faces, AFaceThatIsLeftOutOnPurposeIsNotReportedAsLost) {
+  const struct {
+    const char* name;
+    PK_ENTITY_t body;
+  } cases[] = {
+      {"one straight edge", AddSheetBoundedBy(std::make_shared<kernel::Plane>(kUpright),
+                                              {std::make_shared<kernel::Line>(Zel_Point3D{}, kUnitX)})},
+      {"one circle on a torus", AddSheet(Tyre(), {{{{0.05, 0, 0}, kUnitY, kUnitX}, 0.01}})},
+  };
+  for (const auto& [name, body] : cases) {
+    SCOPED_TRACE(name);
+    const PK_ENTITY_t face = PK_BODY_ask_faces(body)->front();
+    EXPECT_TRUE(XmtConvertFace(face).empty());
+    for (const int read_topo : {0, 2}) {
+      Options().xmt.read_topo = read_topo;
+      ConvertPkFaceToFaceRecord(face, st_new_face());
+    }
+    Options().xmt.read_topo = 0;
+  }
+  EXPECT_THAT(reports.ReadReport(), Not(HasSubstr("could not be converted")));
+
+  const PK_ENTITY_t mantle = Mantle();
+  const Refusal refusal("PK_SURF_make_bsurf", PK_ERROR_cant_make_bspline);
+  EXPECT_TRUE(XmtConvertFace(mantle).empty());
   EXPECT_THAT(reports.ReadReport(), HasSubstr("could not be converted"));
 }
 

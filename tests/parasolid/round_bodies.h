@@ -23,20 +23,26 @@ struct Ring {
   double radius = 0;
 };
 
-// A sheet of one face, which lies to the left of each ring.
-inline PK_ENTITY_t AddSheet(kernel::SurfacePtr surface, const std::vector<Ring>& rings = {}) {
+// A sheet of one face, which lies to the left of each curve: each is the one edge of a loop.
+inline PK_ENTITY_t AddSheetBoundedBy(kernel::SurfacePtr surface, const std::vector<kernel::CurvePtr>& curves) {
   kernel::Body body;
   body.type = kernel::BodyType::Sheet;
   body.regions.Add({.shells = {0}});
   body.shells.Add({.region = 0, .faces = {{0, true}, {0, false}}});
   body.faces.Add({{7}, body.surfaces.Add({.made = std::move(surface)}), false, 0, 0});
-  for (const Ring& ring : rings) {
+  for (const kernel::CurvePtr& made : curves) {
     const kernel::Index loop = body.loops.Add({.face = 0, .fins = {body.fins.Add({.loop = body.loops.Count()})}});
-    const kernel::Index curve = body.curves.Add({.made = std::make_shared<kernel::Conic>(ring.frame, ring.radius)});
+    const kernel::Index curve = body.curves.Add({.made = made});
     kernel::LinkFin(body, body.loops[loop].fins[0], body.edges.Add({.use = {curve}}));
     body.faces[0].loops.push_back(loop);
   }
   return kernel::State().session->Add(std::move(body));
+}
+
+inline PK_ENTITY_t AddSheet(kernel::SurfacePtr surface, const std::vector<Ring>& rings = {}) {
+  std::vector<kernel::CurvePtr> curves;
+  for (const Ring& ring : rings) curves.push_back(std::make_shared<kernel::Conic>(ring.frame, ring.radius));
+  return AddSheetBoundedBy(std::move(surface), curves);
 }
 
 inline kernel::SurfacePtr Ball() { return std::make_shared<kernel::Torus>(kUpright, 0, 0.05); }

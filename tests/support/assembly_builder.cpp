@@ -8,6 +8,10 @@ namespace {
 constexpr PartBlock kBlock = PartBlock::Occurrences;
 constexpr int32_t kFirstCodeOfNx5 = 46;
 constexpr int32_t kInstanceType = 68;
+constexpr uint32_t kDisplayBitsKey = 0x11EE0;  // The translucency in the low byte.
+// The bits of the word behind an occurrence's fields that say which display values replace the component's.
+constexpr int32_t kColourSet = 1;
+constexpr int32_t kLayerSet = 2;
 
 void WriteMatrix(RecordWriter& out, const OccurrenceSettings& at) {
   const Zel_Vector3D z = at.x.Cross(at.y);
@@ -74,7 +78,8 @@ void AssemblyBuilder::WriteFileReference(RecordWriter& out, std::size_t file) co
 
 void AssemblyBuilder::WriteOccurrence(const Occurrence& occurrence) const {
   const OccurrenceSettings& settings = occurrence.settings;
-  RecordWriter& out = occurrence.object->Display({.layer = settings.layer});
+  if (settings.translucency != 0) occurrence.object->Int(kDisplayBitsKey, settings.translucency);
+  RecordWriter& out = occurrence.object->Display({.colour = std::max(settings.colour, 1), .layer = settings.layer});
   WriteMatrix(out, settings);
   WriteLink(out, occurrence.first_child);
   WriteLink(out, occurrence.next_sibling);
@@ -88,7 +93,7 @@ void AssemblyBuilder::WriteOccurrence(const Occurrence& occurrence) const {
     WriteLink(out.Int(0).NoRef(), occurrence.instance);
     out.Int(0).AbsoluteRef(occurrence.reference->index());
   }
-  out.Short(settings.layer != 0 ? 2 : 0).Zeros(2);
+  out.Short((settings.layer != 0 ? kLayerSet : 0) | (settings.colour != 0 ? kColourSet : 0)).Zeros(2);
 }
 
 void AssemblyBuilder::WriteInstance(const Occurrence& occurrence) const {

@@ -42,23 +42,22 @@ const UgSolidEntry* FindFace(std::int32_t identifier) {
   return found == index.end() ? nullptr : &part->face_table[found->second];
 }
 
-// A translucency is a percentage.
-double AlphaOf(std::int32_t translucency) { return (100.0 - translucency) * 255 / 100; }
-
 std::int32_t ColourIndexOf(const UgPartContext& part, const UgSolidEntry* face) {
   const UgCurrentSection& section = part.current_section;
   const bool has_colour = face != nullptr && std::abs(std::int64_t{face->colour}) <= part.colourCount;
   const std::int64_t number = has_colour ? face->colour : section.colour;
   UgColourComponents colour = FindUgUserColour(static_cast<std::int32_t>(-number)).value_or(UgColourComponents{});
   if (face != nullptr && face->colour_byte != kUgNoTranslucency) {
-    colour.back() = TruncateToInt(std::floor(AlphaOf(face->colour_byte)));
+    colour.back() = TruncateToInt(std::floor(UgAlphaOfTranslucency(face->colour_byte)));
   } else if (section.colour_byte != kUgNoTranslucency) {
-    colour.back() = TruncateToInt(AlphaOf(section.colour_byte));
+    colour.back() = TruncateToInt(UgAlphaOfTranslucency(section.colour_byte));
   }
   return GetColourIndex(colour);
 }
 
 }  // namespace
+
+double UgAlphaOfTranslucency(std::int32_t translucency) { return (100.0 - translucency) * 255 / 100; }
 
 bool GetUgEntityHeader(std::int32_t entity, st_header& header, UgEntityKind kind) {
   if (kind == UgEntityKind::Body) return GetUgSectionHeader(entity, header);

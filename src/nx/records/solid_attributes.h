@@ -36,6 +36,9 @@ const UgAttributeList* GetUgFaceAttributeList(std::int32_t identifier);
 // when the part has an entry for the face, and 0 when the values are those of the current section.
 st_header GetUgSolidAttributes(std::int32_t identifier, std::int32_t section_key);
 
+// The alpha, from 0 to 255, of a translucency in percent.
+double UgAlphaOfTranslucency(std::int32_t translucency);
+
 // For the bridge, about the current part and its current section.
 PkPartLookups CurrentPartLookups();
 

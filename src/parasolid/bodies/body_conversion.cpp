@@ -45,7 +45,6 @@ PK_ENTITY_t PlacementOfBody(const UgSession& session, PK_ENTITY_t body, std::int
 
 BoundedSurfaces ConvertFaceGeometry(PK_ENTITY_t face) {
   const ScopeExit release(ReleaseCurrentPkSurface);
-  if (HasSingleEdgeTrim(face)) return {};
   const Ref<st_curve_bounded_surface> record = st_new_curve_bounded_surface();
   const int answer = ConvertPkFaceToTrimmedSurface(face, *record);
   BoundedSurfaces records;
@@ -123,6 +122,7 @@ std::vector<PK_ENTITY_t> XmtConvertShell(PK_ENTITY_t shell) {
 
 BoundedSurfaces ConvertPkFaceToEntities(PK_ENTITY_t face, const PkPartLookups& part) {
   if (GetCurrentConfig()) GetCurrentConfig()->domain.courbe_lim_3d = kBoundariesAsPcurves;
+  if (HasSingleEdgeTrim(face)) return {};
   BoundedSurfaces records = ConvertFaceGeometry(face);
   if (records.empty()) {
     ReportLostFace(face);
@@ -167,12 +167,13 @@ PK_ENTITY_t MakePkTransform(const std::optional<st_transformation>& placement) {
   return CreatePkTransform(in_metres);
 }
 
-void TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body) {
+bool TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body) {
   Zel_AxisSystem inverse = placement;
-  inverse.Invert();
+  if (inverse.Invert() != Zel_ErrorStatus::kOk) return false;
   const PK_ENTITY_t transformation = MakePkTransform(st_axis_system_to_transformation(inverse));
   PK_BODY_transform(body, transformation);
   DeletePkEntity(transformation);
+  return true;
 }
 
 PK_ERROR_code_t DeletePkEntity(PK_ENTITY_t tag) { return PK_ENTITY_delete(tag); }

@@ -25,8 +25,8 @@ std::vector<PK_ENTITY_t> XmtConvertBody(std::int32_t body_reference);
 // Each face of the shell once.
 std::vector<PK_ENTITY_t> XmtConvertShell(PK_ENTITY_t shell);
 
-// One record, or one for each piece of a face that had to be split; none, and a report line, for a face that does not
-// convert. COURBE_LIM_3D is 1 from then on.
+// One record, or one for each piece of a face that had to be split. None for a face that is left out on purpose (see
+// HasSingleEdgeTrim), and none with a warning for one that does not convert. COURBE_LIM_3D is 1 from then on.
 std::vector<Ref<st_curve_bounded_surface>> ConvertPkFaceToEntities(PK_ENTITY_t face, const PkPartLookups& part = {});
 inline std::vector<Ref<st_curve_bounded_surface>> XmtConvertFace(PK_ENTITY_t face, const PkPartLookups& part = {}) {
   return ConvertPkFaceToEntities(face, part);
@@ -55,8 +55,9 @@ bool XmtBodyBox(std::int32_t body_reference, XmtBox& box);
 // The kernel transformation of a placement in millimetres; none is the identity. Null when the kernel refuses it.
 PK_ENTITY_t MakePkTransform(const std::optional<st_transformation>& placement);
 
-// Moves the body by the inverse of the placement.
-void TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body);
+// Moves the body by the inverse of the placement. False, and the body stays where it is, when the placement cannot be
+// inverted.
+[[nodiscard]] bool TransformPkBody(const Zel_AxisSystem& placement, PK_ENTITY_t body);
 
 // Answers the kernel's code.
 PK_ERROR_code_t DeletePkEntity(PK_ENTITY_t tag);

@@ -194,7 +194,7 @@ BrepSurfaces BuildBrepSurface(PK_ENTITY_t surface, PK_UVBOX_t& box) {
   PK_CLASS_t surface_class = PK_ENTITY_ask_class(surface).value;
   if (const auto& config = GetCurrentConfig(); config && surface_class != PK_CLASS_plane) {
     config->transformation.any_surface_to_nurbs = 1;
-    config->xmt.always_make_bspline = 1;
+    config->xmt.read_spline_surf = 1;
     surface_class = PK_CLASS_null;
   }
   if (surface_class == PK_CLASS_blendsf) return {kPkSurfaceRefused};

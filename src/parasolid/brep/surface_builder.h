@@ -20,7 +20,7 @@ struct BrepSurfaces {
 };
 
 // While there is a configuration only planes get an exact surface, and any other class switches ANY_SURFACE_TO_NURBS
-// on. The box is moved along when the surface's seam is.
+// and READ_SPLINE_SURF on. The box is moved along when the surface's seam is.
 BrepSurfaces BuildBrepSurface(PK_ENTITY_t surface, PK_UVBOX_t& box);
 
 // Over the unit square. The kernel's B-surface becomes the current surface when there is none yet.

@@ -35,6 +35,17 @@ bool HasHugeVertex(const PK_BCURVE_sf_t& form) {
   return false;
 }
 
+enum class SingleEdgeTrim { None, Line, TorusCircle };
+
+SingleEdgeTrim SingleEdgeTrimOf(PK_ENTITY_t face) {
+  const PkTags edges = PK_FACE_ask_edges(face).value;
+  if (edges.size() != 1) return SingleEdgeTrim::None;
+  const PK_CLASS_t curve_class = CurveClassOfEdge(edges.front());
+  if (curve_class == PK_CLASS_line) return SingleEdgeTrim::Line;
+  const bool on_torus = curve_class == PK_CLASS_circle && SurfaceClassOfFace(face) == PK_CLASS_torus;
+  return on_torus ? SingleEdgeTrim::TorusCircle : SingleEdgeTrim::None;
+}
+
 }  // namespace
 
 bool IsBoundaryLoopType(PK_LOOP_type_t type) {
@@ -135,13 +146,12 @@ bool IsDegenerateBsurfFace(PK_ENTITY_t face) {
 }
 
 bool HasSingleEdgeTrim(PK_ENTITY_t face) {
-  const PkTags edges = PK_FACE_ask_edges(face).value;
-  if (edges.size() != 1) return false;
-  const PK_CLASS_t curve_class = CurveClassOfEdge(edges.front());
-  if (curve_class != PK_CLASS_circle || SurfaceClassOfFace(face) != PK_CLASS_torus) return curve_class == PK_CLASS_line;
-  WriteReadReportLine("WARNING : toroidale face with only one edge trim");
-  return true;
+  const SingleEdgeTrim trim = SingleEdgeTrimOf(face);
+  if (trim == SingleEdgeTrim::TorusCircle) WriteReadReportLine("WARNING : toroidale face with only one edge trim");
+  return trim != SingleEdgeTrim::None;
 }
+
+bool IsTrimmedBySingleEdge(PK_ENTITY_t face) { return SingleEdgeTrimOf(face) != SingleEdgeTrim::None; }
 
 bool IsNarrow(const PK_UVBOX_t& box, double limit) {
   return std::abs(box.u.Length()) < limit || std::abs(box.v.Length()) < limit;

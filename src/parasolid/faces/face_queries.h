@@ -35,9 +35,10 @@ bool HasCoincidentCorners(PK_ENTITY_t surface, const PK_UVBOX_t& box, double tol
 // The same for the whole of an open B-surface.
 bool IsDegenerateBsurfFace(PK_ENTITY_t face);
 
-// A face whose only edge is straight, or a circle on a torus, bounds nothing that can be converted. The torus gives a
-// report line.
+// A face whose only edge is straight, or a circle on a torus, bounds nothing that can be converted, and is left out on
+// purpose. The torus gives a report line; the plain question gives none.
 bool HasSingleEdgeTrim(PK_ENTITY_t face);
+bool IsTrimmedBySingleEdge(PK_ENTITY_t face);
 
 // Whether a side of the box is shorter than the limit.
 bool IsNarrow(const PK_UVBOX_t& box, double limit);

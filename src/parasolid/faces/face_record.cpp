@@ -84,7 +84,7 @@ int ConvertPkFaceToFaceRecord(PK_ENTITY_t face, const Ref<st_face>& record, cons
   const ScopeExit release(ReleaseCurrentPkSurface);
   st_init_header(record->header);
   const int answer = ConvertGeometry(face, *record);
-  if (!record->bounded_surface && !record->specific) ReportLostFace(face);
+  if (!record->bounded_surface && !record->specific && !IsTrimmedBySingleEdge(face)) ReportLostFace(face);
   if (answer != PK_ERROR_no_errors) return answer;
   record->header = HeaderOf(face, part);
   PropagateHeader(*record);

@@ -104,6 +104,7 @@ int ConvertBothForms(PK_ENTITY_t surface, const st_surface_select* form, st_surf
                      st_surface_select& analytic, PK_UVBOX_t box) {
   const ConverterConfig& options = CurrentOptions();
   const bool only_bspline = options.transformation.any_surface_to_nurbs == 1;
+  if (only_bspline && GetCurrentConfig()) GetCurrentConfig()->xmt.read_spline_surf = 1;
   const PK_CLASS_t surface_class = only_bspline ? PK_CLASS_null : PK_ENTITY_ask_class(surface).value;
   analytic.entity.reset();
   bspline.entity.reset();
@@ -112,7 +113,7 @@ int ConvertBothForms(PK_ENTITY_t surface, const st_surface_select* form, st_surf
   if (surface_class == PK_CLASS_plane && options.xmt.read_topo >= 1) box = {Tripled(box.u), Tripled(box.v)};
 
   int answer = PK_ERROR_no_errors;
-  if (!analytic.entity || options.xmt.always_make_bspline != 0) {
+  if (!analytic.entity || options.xmt.read_spline_surf != 0) {
     answer = ConvertPkSurfaceToBsplineRecord(surface, bspline, box);
   }
   if (st_b_spline_surface* spline = SplineWithin(bspline)) {

@@ -6,9 +6,10 @@
 
 namespace ostrel {
 
-// The analytic select stays empty for a class that has no record, and under ANY_SURFACE_TO_NURBS. Under READ_TOPO a
-// plane's B-spline form is three times as wide as the box. Answers 0 when the analytic form was made, else the answer
-// of the B-spline conversion.
+// The analytic select stays empty for a class that has no record, and under ANY_SURFACE_TO_NURBS, which also sets
+// READ_SPLINE_SURF. The B-spline select stays empty when the analytic form was made and READ_SPLINE_SURF is 0. Under
+// READ_TOPO a plane's B-spline form is three times as wide as the box. Answers 0 when the analytic form was made, else
+// the answer of the B-spline conversion.
 int ConvertPkSurfaceToRecords(PK_ENTITY_t surface, st_surface_select& bspline, st_surface_select& analytic,
                               PK_UVBOX_t box);
 

@@ -4,7 +4,12 @@
 
 #include <map>
 
+#include "kernel/pk/attributes.h"
+#include "kernel/pk/faces.h"
+#include "kernel/pk/topology.h"
 #include "nx/reader/object/reader_slots.h"
+#include "nx/records/appearance/user_colours.h"
+#include "parasolid/display_attributes.h"
 #include "records/curves.h"
 #include "records/topology.h"
 #include "runtime/allocator.h"
@@ -16,6 +21,7 @@
 #include "support/runtime_scopes.h"
 #include "toolkit/mesh/mesh.h"
 #include "toolkit/topology/shells.h"
+#include "util/keys.h"
 
 namespace ostrel::test {
 namespace {
@@ -229,6 +235,27 @@ TEST_F(NxReader, ReadLevelByLevelAnAssemblyThatHoldsItselfEnds) {
   EXPECT_THAT(reader().body().componentMap, ElementsAre(Key(root->GetChild(1).get())));
 }
 
+TEST_F(NxReader, AComponentWhosePlacementCannotBeInvertedIsLeftOutWithWhatItHolds) {
+  WriteAssembly("pin.prt", {});
+  DrawingBuilder top;
+  AssemblyBuilder assembly(top.part());
+  assembly.Add(assembly.top(), "pin.prt");
+  Occurrence& flat = assembly.Add(assembly.top(), "arm.prt", {.x = kUnitX, .y = kUnitX});
+  assembly.Add(flat, "bolt.prt");
+  assembly.Finish();
+  EXPECT_EQ(Outline(*Read(folder_.Write("top.prt", top.part().Build()))), "top(pin top)");
+  EXPECT_THAT(reports_.ReadReport(), HasSubstr("The component arm.prt is left out: its placement cannot be inverted."));
+
+  DrawingBuilder flat_top;
+  AssemblyBuilder flat_assembly(flat_top.part());
+  flat_assembly.top().settings.y = kUnitX;
+  flat_assembly.Add(flat_assembly.top(), "pin.prt");
+  flat_assembly.Finish();
+  EXPECT_EQ(Outline(*Read(folder_.Write("flat.prt", flat_top.part().Build()))), "flat");
+  EXPECT_THAT(reports_.ReadReport(),
+              HasSubstr("The components of flat.prt are left out: its placement cannot be inverted."));
+}
+
 TEST_F(NxReader, APromotedBodyTakesThePlaceOfItsSource) {
   DrawingBuilder top;
   TransmitBuilder geometry;
@@ -244,6 +271,46 @@ TEST_F(NxReader, APromotedBodyTakesThePlaceOfItsSource) {
   ASSERT_THAT(reader().ListBodyIndexes(), SizeIs(3));
   EXPECT_TRUE(!reader().GetBodyFlag(0) && reader().GetBodyFlag(1));
   EXPECT_THAT(reader().GetBodyBox(1).high, IsWithin(1e-3, Zel_Point3D(20, 30, 10)));
+
+  plate->SetPlacement({kUnitX, kUnitX, kUnitZ, {100, 0, 0}});
+  ASSERT_EQ(plate->ReadPart(), kPartRead);
+  EXPECT_THAT(reader().ListBodyIndexes(), SizeIs(2));
+  EXPECT_THAT(reports_.ReadReport(), HasSubstr("The body 70 of top.prt is left out"));
+}
+
+TEST_F(NxReader, ABodyCarriesForItsFacesWhatThePartAndTheAssemblySayOfIt) {
+  WritePlate();
+  DrawingBuilder top;
+  TransmitBuilder geometry;
+  top.AddSolid(geometry, AddBox(geometry, {0.1, 0, 0}, {0.02, 0.03, 0.01})).body.Id(70);
+  AssemblyBuilder assembly(top.part());
+  assembly.Add(assembly.top(), "plate.prt", {.colour = 6, .translucency = 40});
+  assembly.Finish();
+  const fs::path top_file = folder_.Write("top.prt", top.part().Build());
+  const ComponentPtr plate = Read(top_file)->GetChild(0);
+  ASSERT_EQ(plate->ReadPart(), kPartRead);
+  plate->SetBodyAttachment("@PART@" + top_file.string() + "@70@0@" + std::to_string(reader().GetBodyId(0)) + "@");
+  // The built parts have no colour table.
+  AddUgUserColour(6, {10, 20, 30, 255});
+  ASSERT_EQ(plate->ReadPart(), kPartRead);
+
+  // The plate, which the promoted body replaces; the promoted body; the invisible box.
+  ASSERT_THAT(reader().ListBodyIndexes(), SizeIs(3));
+  const auto body = [this](int index) { return PK_SHELL_ask_body(reader().GetBodyEntities(index).at(0)).value; };
+  const auto integers = [](PK_ENTITY_t entity, std::string_view name) {
+    std::vector<std::int32_t> values;
+    for (const PK_ENTITY_t attribute : PK_ENTITY_ask_attribs(entity, PK_ATTDEF_find(name).value).value)
+      values.push_back(PK_ATTRIB_ask_ints(attribute, 0)->at(0));
+    return values;
+  };
+  EXPECT_EQ(ReadPkFaceName(body(0)), "PLATE");
+  EXPECT_THAT(std::tuple(integers(body(0), "TYSA_BLANKED"), integers(body(1), "TYSA_BLANKED"),
+                         integers(body(2), "TYSA_BLANKED")),
+              FieldsAre(ElementsAre(1), IsEmpty(), ElementsAre(1)));
+  for (const PkTags faces = PK_BODY_ask_faces(body(1)).value; const PK_ENTITY_t face : faces) {
+    EXPECT_THAT(LookupKeyWords(ReadPkFaceColour(face)).value_or(Zel_Key()).words, ElementsAre(10, 20, 30, 255));
+    EXPECT_THAT(integers(face, "TYSA_ALPHA"), Contains(153));
+  }
 }
 
 TEST_F(NxReader, NoFailureIsTakenForSuccess) {

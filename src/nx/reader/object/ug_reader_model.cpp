@@ -1,14 +1,18 @@
 // What the NX reader does once a part is open: it takes over what the assembly says of the component, and receives
 // the bodies.
 #include <algorithm>
+#include <string>
 
 #include "nx/partfile/part_context.h"
 #include "nx/reader/object/component_key.h"
 #include "nx/reader/object/ug_reader.h"
+#include "nx/records/solid_attributes.h"
 #include "nx/records/tables/object_table.h"
+#include "parasolid/display_attributes.h"
 #include "parasolid/receive.h"
 #include "platform/encoding.h"
 #include "runtime/reports.h"
+#include "util/geometry.h"
 
 namespace ostrel {
 namespace {
@@ -44,11 +48,28 @@ std::vector<PK_ENTITY_t> LoadPromotedBodies(int32_t body_id, std::span<const UgP
   for (const UgPromotionKey& promotion : promotions) {
     if (promotion.assembly.IsNULL() || promotion.source_id != body_id) continue;
     for (const PK_ENTITY_t body : LoadUgComponentSectionBodies(promotion.assembly.path(), promotion.body_id)) {
-      TransformPkBody(placement, body);
-      bodies.push_back(body);
+      if (TransformPkBody(placement, body)) {
+        bodies.push_back(body);
+        continue;
+      }
+      WriteReadReportWarning("The body " + std::to_string(promotion.body_id) + " of " +
+                             platform::NarrowText(promotion.assembly.path().filename()) +
+                             " is left out: the placement of its component cannot be inverted.");
+      DeletePkBody(body);
     }
   }
   return bodies;
+}
+
+// The kernel keeps on a body what the part's records and the assembly say of it, for its faces to carry. Where the
+// assembly gives a colour or a translucency, it stands for every face.
+void WriteUgBodyAttributes(PK_ENTITY_t body, const st_header& header, bool shown, const UgComponentRules& rules) {
+  if (!shown) SetPkBodyBlanked(body);
+  SetPkName(header, body);
+  if (rules.colourOverride) SetPkBodyColour(body, *rules.colourOverride, CurrentPartLookups());
+  if (rules.translucencyOverride) {
+    SetPkFacesAlpha(body, TruncateToInt(UgAlphaOfTranslucency(*rules.translucencyOverride)));
+  }
 }
 
 }  // namespace
@@ -82,10 +103,12 @@ void UgReader::AddBodies(int32_t section, std::span<const PK_ENTITY_t> bodies, b
   st_header in_assembly;
   GetUgSectionHeader(section, in_assembly);
   if (HasComponentRules()) ApplyComponentRules(in_assembly);
+  const bool shown = visible && !in_assembly.IsBlanked();
   for (const PK_ENTITY_t body : bodies) {
+    WriteUgBodyAttributes(body, in_assembly, shown, rules_);
     body_records_.push_back(std::make_unique<UgBodyRecord>(UgBodyRecord{.kind = GetUgSectionBodyKind(section),
                                                                         .visible = visible,
-                                                                        .value = visible && !in_assembly.IsBlanked(),
+                                                                        .value = shown,
                                                                         .section = section,
                                                                         .layer = in_assembly.layer,
                                                                         .kernelBody = body}));

@@ -36,6 +36,16 @@ std::unique_ptr<ComponentInfo> NewRoot() {
   return root;
 }
 
+// A placement that cannot be inverted flattens what it places, and gives nothing to place the components below by.
+bool IsInvertible(const Zel_AxisSystem& placement) {
+  Zel_AxisSystem inverse = placement;
+  return inverse.Invert() == Zel_ErrorStatus::kOk;
+}
+
+std::string FileNameOf(const ComponentInfoData& data) {
+  return platform::Narrow((data.componentName + data.extension).wide());
+}
+
 void SplitUgPartExtension(ComponentInfoData& data) {
   const std::wstring_view name = data.componentName.wide();
   if (!name.ends_with(L".prt") && !name.ends_with(L".PRT")) return;
@@ -81,13 +91,24 @@ class TreeBuilder {
   // An occurrence is taken once, so links that run in a circle end.
   void AddChildren(ComponentInfo& parent, int32_t first, size_t levels) {
     Zel_AxisSystem into_parent = parent.data.secondPlacement;
-    into_parent.Invert();
+    if (into_parent.Invert() != Zel_ErrorStatus::kOk) {
+      if (levels > 0 && reader_.Holds(first)) {
+        WriteReadReportWarning("The components of " + FileNameOf(parent.data) +
+                               " are left out: its placement cannot be inverted.");
+      }
+      return;
+    }
     for (int32_t occurrence = first; levels > 0 && reader_.Holds(occurrence) && met_.insert(occurrence).second;) {
       auto child = std::make_unique<ComponentInfo>();
       child->parent = &parent;
       const UgOccurrenceLinks links = Read(occurrence, *child);
       occurrence = links.next_sibling;
       if (child->data.componentName == Zel_String(part_.part_path.stem())) continue;
+      if (!IsInvertible(child->data.placement)) {
+        WriteReadReportWarning("The component " + FileNameOf(child->data) +
+                               " is left out: its placement cannot be inverted.");
+        continue;
+      }
       AddChildren(*child, links.first_child, levels - 1);
       child->data.placement = into_parent * child->data.placement;
       parent.children.push_back(std::move(child));
