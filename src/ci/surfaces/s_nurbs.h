@@ -88,7 +88,8 @@ class S_NURBS : public Duplicable<S_NURBS, SURFACE> {
   bool permute_uv() override;
   void param_depart(const POINT& target, double& s, double& t) override;
 
-  // A piecewise Bezier surface of the same degrees that lies at `offset` along the normal; null when none is found.
+  // A piecewise Bezier surface of the same degrees that lies at `offset` along the normal. Null when none is found,
+  // when its points are no numbers, and when it does not come within the tolerance in the work allowed for it.
   std::unique_ptr<S_NURBS> approx_offset(double offset);
 
   void AppendValue(Bytes& value) const override;

@@ -1,8 +1,10 @@
 // The approximation of an offset surface. Each pair of spans gets the Bezier patch that interpolates offset points at
 // Chebyshev parameters; spans whose error between those points is too large are halved, and the fit is made again.
-// A pass costs O(spans in u x spans in v).
+// A pass costs O(spans in u x spans in v), in time and in memory, and halving can double the spans of each direction,
+// so the work of all passes is bounded by an allowance.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ci/core/tcheby.h"
 #include "ci/surfaces/s_nurbs.h"
@@ -12,6 +14,27 @@ namespace {
 
 // The last fit stands even when it is not within the tolerance: a crease never gets there.
 constexpr int kMostPasses = 6;
+
+// The work of one approximation, counted in evaluations of a bicubic surface: the basis's or the fit's. Each takes
+// about half a microsecond, and a pass holds about 50 bytes for each of its own while it runs. A pass is granted before
+// it begins, so that one that would run over takes neither its time nor its memory.
+class Allowance {
+ public:
+  bool Grant(std::int64_t steps) {
+    if (steps > kMostInOnePass || steps > steps_left_) return false;
+    steps_left_ -= steps;
+    return true;
+  }
+
+ private:
+  // About 0.7 s in all, and about 24 MiB in the largest pass: a part that holds such a face still converts within 1 s
+  // and 32 MiB. A bicubic pass costs 64 evaluations for each pair of spans, so that the largest has 7,500 pairs, as
+  // one of 87 x 87 spans has.
+  static constexpr std::int64_t kTotal = 1'500'000;
+  static constexpr std::int64_t kMostInOnePass = 480'000;
+
+  std::int64_t steps_left_ = kTotal;
+};
 
 // One parameter direction of the fit.
 class Direction {
@@ -91,7 +114,22 @@ std::unique_ptr<S_NURBS> Fit(S_NURBS& basis, double offset, Direction& u, Direct
       }
     }
   }
+  // A basis whose normal cannot be taken somewhere gives points that are no numbers.
+  const bool finite = std::ranges::all_of(
+      net.cells(), [](const M_POINT& point) { return IsFinite(point.xyz()) && std::isfinite(point.w()); });
+  if (!finite) return nullptr;
   return S_NURBS::new_nurbs(u.degree(), v.degree(), std::move(net), u.Knots(), v.Knots());
+}
+
+// What a pass spends: the samples of its patches, and the points of both errors on the basis and on the fit. A
+// surface of higher degree costs more for each evaluation.
+std::int64_t CostOfPass(const Direction& u, const Direction& v) {
+  const std::int64_t spans_u = u.span_count(), spans_v = v.span_count();
+  const std::int64_t samples_u = spans_u * (u.degree() + 1), samples_v = spans_v * (v.degree() + 1);
+  const std::int64_t evaluations =
+      samples_u * samples_v + 2 * (spans_u * u.degree() * samples_v + spans_v * v.degree() * samples_u);
+  constexpr int kBicubicCells = 16;
+  return evaluations * std::max(1, (u.degree() + 1) * (v.degree() + 1) / kBicubicCells);
 }
 
 // The largest error of each span of `along`: between its nodes, on the nodes of the other direction.
@@ -114,8 +152,12 @@ std::vector<double> SpanErrors(const Direction& along, const Direction& across, 
 
 std::unique_ptr<S_NURBS> S_NURBS::approx_offset(double offset) {
   RequireFit();
-  const double tolerance = kEpsilon * std::max(std::min(extent_along_u(), extent_along_v()), std::abs(offset));
+  if (!std::isfinite(offset)) return nullptr;
   Direction u(U()), v(V());
+  // Asked before the first evaluation, which cuts the whole basis into patches.
+  Allowance allowance;
+  if (!allowance.Grant(CostOfPass(u, v))) return nullptr;
+  const double tolerance = kEpsilon * std::max(std::min(extent_along_u(), extent_along_v()), std::abs(offset));
   for (int pass = 1;; ++pass) {
     std::unique_ptr<S_NURBS> fit = Fit(*this, offset, u, v);
     if (!fit || pass == kMostPasses) return fit;
@@ -132,6 +174,8 @@ std::unique_ptr<S_NURBS> S_NURBS::approx_offset(double offset) {
     if (std::max(std::ranges::max(errors_u), std::ranges::max(errors_v)) < tolerance) return fit;
     u.HalveSpans(errors_u, tolerance);
     v.HalveSpans(errors_v, tolerance);
+    // A fit that is not within the tolerance when the allowance is spent is not given.
+    if (!allowance.Grant(CostOfPass(u, v))) return nullptr;
   }
 }
 

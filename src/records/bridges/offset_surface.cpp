@@ -1,6 +1,11 @@
 // Takes a surface record to the Ci classes and back.
 #include "records/bridges/offset_surface.h"
 
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ci/surfaces/s_nurbs.h"
@@ -9,6 +14,7 @@
 #include "records/geometry/conversion/bspline_forms.h"
 #include "records/geometry/surfaces/dense.h"
 #include "records/geometry/surfaces/surface_to_bspline.h"
+#include "runtime/reports.h"
 
 namespace ostrel {
 namespace {
@@ -63,23 +69,58 @@ SurfaceDirection FullKnots(int degree, bspline::DistinctKnots knots) {
   return {degree, std::move(knots)};
 }
 
-Surface OffsetBsplineSurfaceRecord(const st_b_spline_surface& basis, double distance) {
-  const std::unique_ptr<ci::S_NURBS> surface = BsplineSurfaceToSNurbs(basis);
-  const std::unique_ptr<ci::S_NURBS> offset = surface ? surface->approx_offset(distance) : nullptr;
-  return offset ? SNurbsToBsplineSurface(*offset) : nullptr;
+bool HoldsOnlyNumbers(const st_b_spline_surface& surface) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  return std::ranges::all_of(surface.control_points_list,
+                             [](const auto& row) { return std::ranges::all_of(row, IsFinite); }) &&
+         std::ranges::all_of(surface.weights_data, [&](const auto& row) { return std::ranges::all_of(row, finite); }) &&
+         std::ranges::all_of(surface.u_knots, finite) && std::ranges::all_of(surface.v_knots, finite);
+}
+
+constexpr std::string_view kNoMemory = "needs more memory than there is";
+
+// Names the face as the other warnings of lost faces do, where the record knows it.
+void ReportLostOffset(const st_offset_surface& offset, std::string_view reason) {
+  const std::string surface = offset.header.id != st_header::kNoId
+                                  ? "The offset surface of face " + std::to_string(offset.header.id)
+                                  : std::string("An offset surface");
+  WriteReadReportWarning(surface + " " + std::string(reason) + ", and is left out.");
+}
+
+Surface OffsetBsplineSurfaceRecord(const st_offset_surface& offset, const std::optional<ParameterBox>& box) {
+  const Surface basis = Clamped(BasisToApproximate(offset, box));
+  if (!basis) return nullptr;
+  if (!HoldsOnlyNumbers(*basis) || !std::isfinite(offset.distance)) {
+    ReportLostOffset(offset, "holds a value that is not a number");
+    return nullptr;
+  }
+  const std::unique_ptr<ci::S_NURBS> surface = BsplineSurfaceToSNurbs(*basis);
+  if (!surface) return nullptr;
+  const std::unique_ptr<ci::S_NURBS> approximation = surface->approx_offset(offset.distance);
+  if (!approximation) {
+    ReportLostOffset(offset, "could not be approximated within the work allowed for it");
+    return nullptr;
+  }
+  return SNurbsToBsplineSurface(*approximation);
 }
 
 }  // namespace
 
 Surface ApproximateOffsetSurface(const st_offset_surface& offset, const std::optional<ParameterBox>& box) {
-  const Surface basis = Clamped(BasisToApproximate(offset, box));
   try {
-    Surface result = basis ? OffsetBsplineSurfaceRecord(*basis, offset.distance) : nullptr;
+    Surface result = OffsetBsplineSurfaceRecord(offset, box);
     if (result) result->header = offset.header;
     return result;
+  } catch (const std::bad_alloc&) {
+    ReportLostOffset(offset, kNoMemory);
+  } catch (const ci::Zel_Ci_ERR_MEMOIRE&) {
+    ReportLostOffset(offset, kNoMemory);
   } catch (const ci::Zel_Ci_EXCEPTION&) {
-    return nullptr;
+    // For matrices that do not fit together: the record is not convertible, as any other that does not fit.
+  } catch (const std::exception&) {
+    ReportLostOffset(offset, "could not be approximated");
   }
+  return nullptr;
 }
 
 std::unique_ptr<ci::S_NURBS> BsplineSurfaceToSNurbs(const st_b_spline_surface& surface) {

@@ -14,7 +14,9 @@ class S_NURBS;
 }
 
 // A rational B-spline surface with knots and the offset record's header, over at least the box where one is given.
-// Null when the basis does not convert or no approximation is found. No exception of the Ci classes leaves it.
+// Null when the basis does not convert or no approximation is found within the work allowed; a basis or distance that
+// is no number is refused. A warning tells of each such loss but of a basis that does not convert. No exception
+// leaves it.
 Ref<st_b_spline_surface> ApproximateOffsetSurface(const st_offset_surface& offset,
                                                   const std::optional<ParameterBox>& box = std::nullopt);
 
