@@ -40,13 +40,21 @@ TEST_F(SheetWalk, AnObjectShowsInTheViewsThatHaveIt) {
   EXPECT_THAT(drawn.View("B@2"), ElementsAre(IsLine(1), IsLine(2)));
 }
 
+// Whether or not the part has a class of layer categories.
 TEST_F(SheetWalk, TheSheetsOwnViewHasThePartsLayers) {
-  DrawingBuilder drawing({}, {.hidden_layers = {9}});
-  drawing.part().Add("LAYER_category").Display();
-  const BuiltSheet sheet = drawing.AddSheet({});
-  for (const int32_t layer : {8, 9}) OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
-  Load(drawing);
-  EXPECT_THAT(Draw(sheet).View(kOwnView), ElementsAre(Runs(1, 1, 8, 1)));
+  for (const bool packed : {false, true}) {
+    for (const bool has_categories : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "packed " << packed << ", categories " << has_categories);
+      DrawingBuilder drawing({.packed = packed}, {.hidden_layers = {9}});
+      if (has_categories) drawing.part().Add("LAYER_category").Display();
+      const BuiltSheet sheet = drawing.AddSheet({});
+      for (const int32_t layer : {8, 9}) {
+        OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
+      }
+      Load(drawing);
+      EXPECT_THAT(DrawnSheet(sheet.sheet.index()).View(kOwnView), ElementsAre(Runs(1, 1, 8, 1)));
+    }
+  }
 }
 
 TEST_F(SheetWalk, ABrokenRegionBorrowsTheObjectsOfItsViewWithoutTakingThem) {
