@@ -21,8 +21,7 @@ bool IsVisible(const UgObjectEntry& object, const SheetView& view) {
 }
 
 bool NamesView(int32_t reference, const SheetView& view) {
-  const bool names_whole_view =
-      view.record.viewType == UgTypeCode::VIEW_break && reference == view.record.relatedObject;
+  const bool names_whole_view = IsUgBrokenViewRegion(view.record) && reference == view.record.relatedObject;
   if (reference == view.object || names_whole_view) return true;
   const UgObjectEntry* entry = CurrentPart().packed_coding ? FindUgObjectEntry(view.object) : nullptr;
   return entry != nullptr && reference == entry->indexInClass;

@@ -70,6 +70,24 @@ TEST_F(SheetWalk, ABrokenRegionBorrowsTheObjectsOfItsViewWithoutTakingThem) {
   EXPECT_THAT(FindUgObjectEntry(line.index())->refs, ElementsAre(sheet_[1].index()));
 }
 
+// Object 0 is the root of the part, which is no view; a region that names no view borrows nothing.
+TEST_F(SheetWalk, ABrokenRegionOfNoViewBorrowsNothing) {
+  const PartObject& line = Line(1);
+  Load(drawing_);
+  FindUgObjectEntry(line.index())->refs = {0};
+  UgObjectRecord record = ReadUgObject(sheet_[2].index());
+  record.viewType = UgTypeCode::VIEW_break;
+  // In the packed coding a reference may also be the index of the view among those of its class.
+  for (const bool packed : {false, true}) {
+    CurrentPart().packed_coding = packed;
+    SheetView region{.object = sheet_[2].index(), .record = record};
+    EnterView(region);
+    BuildViewFrame(region, {});
+    WalkSheetObjects(region, [] { return false; });
+    EXPECT_THAT(region.output, IsEmpty()) << "packed " << packed;
+  }
+}
+
 TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
   drawing_.AddPoint({1, 2, 3});
   drawing_.AddPoint({101, 0, 0});
