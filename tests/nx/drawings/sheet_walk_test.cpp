@@ -88,9 +88,10 @@ TEST_F(SheetWalk, ABrokenRegionOfNoViewBorrowsNothing) {
   }
 }
 
-TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
+// Points and patterns leave no mark, as in NX's picture of a sheet.
+TEST_F(SheetWalk, ConicsAndSplinesAreFlattenedOntoTheSheetAndPointsLeftOut) {
   drawing_.AddPoint({1, 2, 3});
-  drawing_.AddPoint({101, 0, 0});
+  drawing_.AddPoint({50, 0, 0});
   drawing_.AddArc({0, 0, 4}, 10, 0, kPi / 2);
   drawing_.AddArc({0, 0, 0}, 20).Int(field_key::kConicSuppressed, 1);
   drawing_.AddArc({0, 0, 0}, 30).Link(field_key::kCurveOwner, drawing_.part().Add("ANN_LABEL_ON_PARENT"));
@@ -105,11 +106,11 @@ TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
   add_conic("ELLIPSE", {0, kPi / 2, 5, 14, 20, 10, 22, 10, 20, 4, 2, 0, 1});
   add_conic("PARABOLA", {0, 0, 1, 2, -4, 2, 4, 0, 0, 8, 0, 0, 1});
   add_conic("ELLIPSE", {0, 1, 2});
+  add_conic("PAT", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 0});
   // Its ends are not clamped: it runs between the middles of its two legs.
   drawing_.AddSpline({{0, 0, 1}, {10, 10, 2}, {20, 0, 3}}, {0, 1, 2, 3, 4, 5});
-  EXPECT_THAT(Draw(sheet_).View("A@1"),
-              UnorderedElementsAre(Runs(101, 102, 101, 102), Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
-                                   Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
+  EXPECT_THAT(Draw(sheet_).View("A@1"), UnorderedElementsAre(Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
+                                                             Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
 }
 
 TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {
