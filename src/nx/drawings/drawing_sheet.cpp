@@ -46,9 +46,9 @@ bool IsDrawingView(const UgObjectRecord& record) {
   return record.name.find('@') != std::string::npos || std::ranges::count(kTypes, record.viewType) > 0;
 }
 
-// A region of a broken view shows the layers of the view that it is a part of.
+// A region of a broken view shows the layers of the view that it is a part of, when it names one.
 void InheritBrokenViewLayers(UgObjectRecord& record) {
-  if (record.viewType != UgTypeCode::VIEW_break) return;
+  if (!IsUgBrokenViewRegion(record)) return;
   const UgObjectRecord whole = ReadUgObject(record.relatedObject);
   if (whole.viewFlag == 1) record.layerVisible = whole.layerVisible;
 }

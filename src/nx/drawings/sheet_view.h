@@ -28,4 +28,10 @@ struct SheetView {
   void AppendSet(const Ref<st_geometric_set>& set, int32_t source);
 };
 
+// A region of a broken view that names the view it is a part of. A region that names none, object 0 being the part's
+// root, borrows neither the layers nor the objects of another view.
+inline bool IsUgBrokenViewRegion(const UgObjectRecord& view) {
+  return view.viewType == UgTypeCode::VIEW_break && view.relatedObject != 0;
+}
+
 }  // namespace ostrel

@@ -21,8 +21,7 @@ bool IsVisible(const UgObjectEntry& object, const SheetView& view) {
 }
 
 bool NamesView(int32_t reference, const SheetView& view) {
-  const bool names_whole_view =
-      view.record.viewType == UgTypeCode::VIEW_break && reference == view.record.relatedObject;
+  const bool names_whole_view = IsUgBrokenViewRegion(view.record) && reference == view.record.relatedObject;
   if (reference == view.object || names_whole_view) return true;
   const UgObjectEntry* entry = CurrentPart().packed_coding ? FindUgObjectEntry(view.object) : nullptr;
   return entry != nullptr && reference == entry->indexInClass;
@@ -33,8 +32,7 @@ bool NamesView(int32_t reference, const SheetView& view) {
 size_t CountShowings(const UgObjectEntry& object, const SheetView& view) {
   if (std::ranges::count(object.refs2, view.object) > 0) return 0;
   if (object.refs.empty()) {
-    const bool shows_model = view.record.shortValue <= 0 || object.kind == ObjectKind::POINT;
-    return shows_model && !view.is_sheet_view ? 1 : 0;
+    return view.record.shortValue <= 0 && !view.is_sheet_view ? 1 : 0;
   }
   // The second reference of a SOLVIEW is its body.
   if (object.kind == ObjectKind::SOLVIEW) return NamesView(object.refs.front(), view) ? 1 : 0;
@@ -47,9 +45,11 @@ void ConvertObject(const UgObjectEntry& object, SheetView& view) {
     case SOLVIEW:
     case SOLID_body:
       return AddSheetBody(object, view);
+    // Points, and the origins of patterns, are there to build on: NX's own picture of a sheet has no mark for either,
+    // and a row of points would be drawn as a line.
     case POINT:
     case PAT:
-      return AddSheetPoint(object, view);
+      return;
     case LINE:
       return AddSheetLine(object, view);
     case BCURVE:

@@ -40,13 +40,21 @@ TEST_F(SheetWalk, AnObjectShowsInTheViewsThatHaveIt) {
   EXPECT_THAT(drawn.View("B@2"), ElementsAre(IsLine(1), IsLine(2)));
 }
 
+// Whether or not the part has a class of layer categories.
 TEST_F(SheetWalk, TheSheetsOwnViewHasThePartsLayers) {
-  DrawingBuilder drawing({}, {.hidden_layers = {9}});
-  drawing.part().Add("LAYER_category").Display();
-  const BuiltSheet sheet = drawing.AddSheet({});
-  for (const int32_t layer : {8, 9}) OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
-  Load(drawing);
-  EXPECT_THAT(Draw(sheet).View(kOwnView), ElementsAre(Runs(1, 1, 8, 1)));
+  for (const bool packed : {false, true}) {
+    for (const bool has_categories : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "packed " << packed << ", categories " << has_categories);
+      DrawingBuilder drawing({.packed = packed}, {.hidden_layers = {9}});
+      if (has_categories) drawing.part().Add("LAYER_category").Display();
+      const BuiltSheet sheet = drawing.AddSheet({});
+      for (const int32_t layer : {8, 9}) {
+        OwnBy(drawing.AddLine({1, 1, 0}, {1.0 * layer, 1, 0}, {.layer = layer}), sheet[0]);
+      }
+      Load(drawing);
+      EXPECT_THAT(DrawnSheet(sheet.sheet.index()).View(kOwnView), ElementsAre(Runs(1, 1, 8, 1)));
+    }
+  }
 }
 
 TEST_F(SheetWalk, ABrokenRegionBorrowsTheObjectsOfItsViewWithoutTakingThem) {
@@ -62,9 +70,28 @@ TEST_F(SheetWalk, ABrokenRegionBorrowsTheObjectsOfItsViewWithoutTakingThem) {
   EXPECT_THAT(FindUgObjectEntry(line.index())->refs, ElementsAre(sheet_[1].index()));
 }
 
-TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
+// Object 0 is the root of the part, which is no view; a region that names no view borrows nothing.
+TEST_F(SheetWalk, ABrokenRegionOfNoViewBorrowsNothing) {
+  const PartObject& line = Line(1);
+  Load(drawing_);
+  FindUgObjectEntry(line.index())->refs = {0};
+  UgObjectRecord record = ReadUgObject(sheet_[2].index());
+  record.viewType = UgTypeCode::VIEW_break;
+  // In the packed coding a reference may also be the index of the view among those of its class.
+  for (const bool packed : {false, true}) {
+    CurrentPart().packed_coding = packed;
+    SheetView region{.object = sheet_[2].index(), .record = record};
+    EnterView(region);
+    BuildViewFrame(region, {});
+    WalkSheetObjects(region, [] { return false; });
+    EXPECT_THAT(region.output, IsEmpty()) << "packed " << packed;
+  }
+}
+
+// Points and patterns leave no mark, as in NX's picture of a sheet.
+TEST_F(SheetWalk, ConicsAndSplinesAreFlattenedOntoTheSheetAndPointsLeftOut) {
   drawing_.AddPoint({1, 2, 3});
-  drawing_.AddPoint({101, 0, 0});
+  drawing_.AddPoint({50, 0, 0});
   drawing_.AddArc({0, 0, 4}, 10, 0, kPi / 2);
   drawing_.AddArc({0, 0, 0}, 20).Int(field_key::kConicSuppressed, 1);
   drawing_.AddArc({0, 0, 0}, 30).Link(field_key::kCurveOwner, drawing_.part().Add("ANN_LABEL_ON_PARENT"));
@@ -79,11 +106,11 @@ TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
   add_conic("ELLIPSE", {0, kPi / 2, 5, 14, 20, 10, 22, 10, 20, 4, 2, 0, 1});
   add_conic("PARABOLA", {0, 0, 1, 2, -4, 2, 4, 0, 0, 8, 0, 0, 1});
   add_conic("ELLIPSE", {0, 1, 2});
+  add_conic("PAT", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 0});
   // Its ends are not clamped: it runs between the middles of its two legs.
   drawing_.AddSpline({{0, 0, 1}, {10, 10, 2}, {20, 0, 3}}, {0, 1, 2, 3, 4, 5});
-  EXPECT_THAT(Draw(sheet_).View("A@1"),
-              UnorderedElementsAre(Runs(101, 102, 101, 102), Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
-                                   Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
+  EXPECT_THAT(Draw(sheet_).View("A@1"), UnorderedElementsAre(Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
+                                                             Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
 }
 
 TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {

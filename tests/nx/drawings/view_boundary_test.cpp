@@ -28,12 +28,12 @@ class ViewBoundary : public SheetFixture {
 
 TEST_F(ViewBoundary, ACircleCutsTheViewAndIsDrawnOnce) {
   sheet_[1].Links(field_key::kViewBoundary, {OwnBy(drawing_.AddArc({5, 0, 3}, 10, 0, kTwoPi, {.font = 2}), sheet_[1])});
-  drawing_.AddPoint({5, 9, 0});
-  drawing_.AddPoint({14, 9, 0});
+  drawing_.AddLine({5, 9, 0}, {5, 8, 0});
+  drawing_.AddLine({14, 9, 0}, {14, 8, 0});
   const DrawnSheet drawn = Draw(sheet_);
   const std::vector<Stroke> detail = drawn.View("DETAIL@1");
   ASSERT_THAT(detail, UnorderedElementsAre(AllOf(Runs(130, 100, 130, 100), HasLineType(8)),
-                                           Runs(90, 100, 130, 100, 0.2), Runs(110, 118, 110, 118)));
+                                           Runs(90, 100, 130, 100, 0.2), Runs(110, 118, 110, 116)));
   EXPECT_THAT(ExtentOf(detail), IsBox({90, 80, 130, 120}, 0.01));
   EXPECT_THAT(drawn.View("ALL@2"), testing::Contains(Runs(160, 50, 240, 50)));
 }

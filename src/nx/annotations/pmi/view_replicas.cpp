@@ -58,9 +58,14 @@ bool IsOwnedByModelView(const UgObjectRecord& record) {
   return IsUgModelViewType(ReadUgObject(record.textValue).viewType);
 }
 
+// What the object's view hides is blanked; VISIBILITY above 0 shows it, and shows it unblanked.
 void ApplyLayersOfView(int32_t object, UgObjectRecord& record) {
-  if (CurrentOptions().attribute.visibility > 0 || !IsOwnedByModelView(record)) return;
-  if (IsUgLayerVisibleInView(object, record.textValue, record.layer) != UgLayerInView::Shown) record.blanked = 1;
+  if (!IsOwnedByModelView(record)) return;
+  if (CurrentOptions().attribute.visibility > 0) {
+    if (IsUgLayerHiddenByView(object, record.textValue, record.layer)) record.blanked = 0;
+  } else if (IsUgLayerVisibleInView(object, record.textValue, record.layer) != UgLayerInView::Shown) {
+    record.blanked = 1;
+  }
 }
 
 // Runs a converter in the plane of the record's view, and wraps what it gives.
@@ -77,8 +82,9 @@ Ref<st_drawing_replica> ConvertInOwnPlane(const UgObjectRecord& record, Converte
   return annotation ? st_new_drawing_replica(std::move(annotation), to_model) : nullptr;
 }
 
-void CopyDisplayValues(const UgObjectRecord& record, st_drawing_replica& replica) {
+void CopyDisplayValues(int32_t object, const UgObjectRecord& record, st_drawing_replica& replica) {
   SetEntityColourAndLayer(record.colour, record.layer, replica);
+  replica.header.id = GetUgObjectId(object);
   replica.header.material_id = TruncateToInt(-static_cast<double>(record.viewId));
   replica.header.name = record.name;
   if (record.blanked == 1) replica.header.blanked = 1;
@@ -89,7 +95,7 @@ void CopyReferenceSets(int32_t object, st_drawing_replica& replica) {
 }
 
 // A chain or baseline dimension: the replica of its first member takes in the others.
-Ref<st_drawing_replica> ConvertDimensionSet(const UgObjectRecord& record) {
+Ref<st_drawing_replica> ConvertDimensionSet(int32_t object, const UgObjectRecord& record) {
   Ref<st_drawing_replica> first;
   Ref<st_symbol> symbol;
   for (const int32_t member : record.textList1) {
@@ -102,14 +108,14 @@ Ref<st_drawing_replica> ConvertDimensionSet(const UgObjectRecord& record) {
       first->entity = symbol = SymbolOfReplica(*replica);
     }
   }
-  if (first) CopyDisplayValues(record, *first);
+  if (first) CopyDisplayValues(object, record, *first);
   return first;
 }
 
 Ref<st_drawing_replica> ConvertDimensionLike(int32_t object, const UgObjectRecord& record) {
   Ref<st_drawing_replica> replica = BuildUgAnnotationReplica(object);
   if (!replica) return nullptr;
-  CopyDisplayValues(record, *replica);
+  CopyDisplayValues(object, record, *replica);
   CopyReferenceSets(object, *replica);
   return replica;
 }
@@ -120,7 +126,7 @@ Ref<st_drawing_replica> ConvertSymbolLike(int32_t object, const UgObjectRecord& 
   if (!replica) return nullptr;
   st_record& symbol = *replica->entity;
   SetEntityColourAndLayer(record.colour, record.layer, symbol);
-  CopyDisplayValues(record, *replica);
+  CopyDisplayValues(object, record, *replica);
   CopyReferenceSets(object, *replica);
 
   st_header& header = replica->header;
@@ -128,7 +134,6 @@ Ref<st_drawing_replica> ConvertSymbolLike(int32_t object, const UgObjectRecord& 
   if (record.headerClass == kUgHeaderGroupHidden || header.layer == 0) header.blanked = 1;
   if (header.layer == 0) header.layer = kUgNoLayer;
   header.hierarchy = record.anchorPoint;
-  header.id = GetUgObjectId(object);
   return replica;
 }
 
@@ -144,7 +149,7 @@ Ref<st_drawing_replica> ConvertObjectInView(int32_t object) {
   ApplyLayersOfView(object, record);
 
   const ObjectKind kind = GetUgObjectKind(object);
-  if (kind == PMILW_DIM_chain || kind == PMILW_DIM_baseline) return ConvertDimensionSet(record);
+  if (kind == PMILW_DIM_chain || kind == PMILW_DIM_baseline) return ConvertDimensionSet(object, record);
   return std::ranges::count(kDimensionLikeKinds, kind) > 0 ? ConvertDimensionLike(object, record)
                                                            : ConvertSymbolLike(object, record);
 }

@@ -82,6 +82,8 @@ void PrescanUgPartObjects(UgPartContext& part, const std::function<void()>& prep
   objects.object_table.resize(CountObjects(GetUgClassTable(part, UgClassBlock::Main)));
   objects.model_list.resize(CountObjects(GetUgClassTable(part, UgClassBlock::Model)));
   objects.layout_list.resize(CountObjects(GetUgClassTable(part, UgClassBlock::Occurrences)));
+  // The layers of a sheet's own view, also in a part without layer categories, whose class sets them again.
+  part.layerTable = part.layer_status;
   ScanBlock(part, UgClassBlock::Main, objects.object_table);
   ScanBlock(part, UgClassBlock::Model, objects.model_list);
   if (part.packed_coding) ShiftPackedReferences(part);

@@ -14,28 +14,40 @@ namespace {
 
 const std::vector<UgViewCacheEntry>& Caches() { return CurrentPart().views->view_layer_settings; }
 
-bool HidesLayer(const UgViewCacheEntry& cache, int32_t layer) {
-  return cache.explicitMask && !IsUgLayerOn(cache.layerFlags, layer) && CurrentOptions().attribute.visibility <= 0;
+bool HidesLayerAsStored(const UgViewCacheEntry& cache, int32_t layer) {
+  return cache.explicitMask && !IsUgLayerOn(cache.layerFlags, layer);
 }
 
-UgLayerInView AskView(int32_t view, int32_t layer) {
+bool HidesLayer(const UgViewCacheEntry& cache, int32_t layer) {
+  return HidesLayerAsStored(cache, layer) && CurrentOptions().attribute.visibility <= 0;
+}
+
+UgLayerInView AskView(int32_t view, int32_t layer, bool (*hides)(const UgViewCacheEntry&, int32_t)) {
   if (view == 0) return IsUgLayerOn(CurrentPart().layer_status, layer) ? UgLayerInView::Shown : UgLayerInView::NotFound;
   const UgViewCacheEntry* cache = FindUgViewCache(view);
   if (cache == nullptr) return UgLayerInView::NotFound;
-  return HidesLayer(*cache, layer) ? UgLayerInView::Hidden : UgLayerInView::Shown;
+  return hides(*cache, layer) ? UgLayerInView::Hidden : UgLayerInView::Shown;
+}
+
+UgLayerInView AskViews(int32_t object, int32_t view, int32_t layer, bool (*hides)(const UgViewCacheEntry&, int32_t)) {
+  if (Caches().empty()) return UgLayerInView::Shown;
+  UgLayerInView answer = AskView(view, layer, hides);
+  if (const UgObjectEntry* entry = FindUgObjectEntry(object)) {
+    for (auto other = entry->refs.begin(); other != entry->refs.end() && answer == UgLayerInView::NotFound; ++other) {
+      answer = AskView(*other, layer, hides);
+    }
+  }
+  return answer;
 }
 
 }  // namespace
 
 UgLayerInView IsUgLayerVisibleInView(int32_t object, int32_t view, int32_t layer) {
-  if (Caches().empty()) return UgLayerInView::Shown;
-  UgLayerInView answer = AskView(view, layer);
-  if (const UgObjectEntry* entry = FindUgObjectEntry(object)) {
-    for (auto other = entry->refs.begin(); other != entry->refs.end() && answer == UgLayerInView::NotFound; ++other) {
-      answer = AskView(*other, layer);
-    }
-  }
-  return answer;
+  return AskViews(object, view, layer, HidesLayer);
+}
+
+bool IsUgLayerHiddenByView(int32_t object, int32_t view, int32_t layer) {
+  return AskViews(object, view, layer, HidesLayerAsStored) == UgLayerInView::Hidden;
 }
 
 bool IsUgLayerShownInAnyView(int32_t layer) {

@@ -31,6 +31,9 @@ constexpr bool IsUgLayerOn(const UgLayerFlags& flags, int32_t layer) {
 // `object` of -1 has none. A part without cached views shows everything.
 UgLayerInView IsUgLayerVisibleInView(int32_t object, int32_t view, int32_t layer);
 
+// Whether the layers of the view, as stored, hide the layer: the same question without regard to VISIBILITY.
+bool IsUgLayerHiddenByView(int32_t object, int32_t view, int32_t layer);
+
 // False only when every cached view hides the layer.
 bool IsUgLayerShownInAnyView(int32_t layer);
 

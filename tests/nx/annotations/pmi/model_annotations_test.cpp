@@ -67,6 +67,8 @@ TEST_F(ModelAnnotations, AReplicaPutsItsSymbolBackInSpaceAndLeavesTheCallersView
 
 TEST_F(ModelAnnotations, WhatAViewHidesIsBlankedAndWhatADrawingOwnsIsLeftOut) {
   const PartObject &hidden = AddLabel({.layer = kHiddenLayer}), &member = AddLabel({.group = 2});
+  const PartObject &blanked = AddLabel({.status = 4}),
+                   &blanked_and_hidden = AddLabel({.layer = kHiddenLayer, .status = 4});
   const PartObject& without_layer = AddLabel({.layer = 0});
   const PartObject& drawing_view = drawing_.AddView({});
   const PartObject& note = OwnBy(AddAnnotation(drawing_, {.texts = {{"A"}}}), drawing_view);
@@ -79,19 +81,25 @@ TEST_F(ModelAnnotations, WhatAViewHidesIsBlankedAndWhatADrawingOwnsIsLeftOut) {
 
   Part().view_member_mode = true;
   EXPECT_TRUE(Convert(member)->header.IsBlanked());
+  // VISIBILITY above 0 shows what a view hides, as if it were not blanked; it leaves alone what the view shows.
   config_->attribute.visibility = 1;
   EXPECT_FALSE(Convert(hidden)->header.IsBlanked());
+  EXPECT_FALSE(Convert(blanked_and_hidden)->header.IsBlanked());
+  EXPECT_TRUE(Convert(blanked)->header.IsBlanked());
 }
 
 TEST_F(ModelAnnotations, AChainBecomesOneSymbolEvenWhenItListsItself) {
-  PartObject& chain = Add({.class_name = "PMILW_DIM_chain", .display = {.layer = 6}});
-  chain.Data().Zeros(66).Count(5).Refs({side_, AddDimension("1"), chain, AddDimension("2"), AddLabel()});
+  PartObject& chain = Add({.class_name = "PMILW_DIM_chain", .display = {.layer = 6}}).Id(601);
+  PartObject& first = AddDimension("1").Id(602);
+  chain.Data().Zeros(66).Count(5).Refs({side_, first, chain, AddDimension("2"), AddLabel()});
+  EXPECT_EQ(Convert(first)->header.id, 602);
   const Ref<st_drawing_replica> replica = Convert(chain);
   const st_symbol* symbol = replica->Get<st_symbol>();
   ASSERT_TRUE(symbol);
   EXPECT_THAT(TextsOf(*symbol->text), ElementsAre(StartsWith("1 at"), StartsWith("2 at"), StartsWith("DEBURR")));
   EXPECT_THAT(symbol->leaders, SizeIs(5));
   EXPECT_EQ(replica->header.layer, 6);
+  EXPECT_EQ(replica->header.id, 601);
 }
 
 TEST_F(ModelAnnotations, ADatumTakesItsLeaderFromItsArrows) {

@@ -95,6 +95,19 @@ TEST_P(ClassReaders, UserSymbolLeadsToItsMaster) {
   EXPECT_EQ(Read(text).mainTextRef, c.index());
 }
 
+// From NX 6 on the size that NX draws across comes from the last of four further values.
+TEST_P(ClassReaders, ImageHasItsTwoSizesAndItsPicture) {
+  PartObject& image = part.Add("ANN_IMAGE");
+  RecordWriter& out = image.Display().Short(0);
+  if (!nx6) out.Byte(0);
+  out.Ref(a).Short(0).Ints(Fill(nx6 ? 4 : 3));
+  Floats(out, {1, 2, 3, 4, 5, 6}).Ints(Fill(3)).Zeros(nx6 ? 8 : 7).Ref(b);
+
+  const UgObjectRecord record = Read(image);
+  EXPECT_THAT(std::tie(record.anchorPoint, record.sheetHeight, record.sheetWidth, record.relatedObject),
+              FieldsAre(a.index(), nx6 ? 6 : 1, nx6 ? 1 : 2, b.index()));
+}
+
 TEST_P(ClassReaders, IdSymbolTakesItsBoxFromItsTextOrItsBody) {
   PartObject& with_text = part.Add("ANN_IDSYM_circle").Doubles(field_key::kTextRuns, {10, 11, 12, 13, 14});
   Anchored(with_text);
