@@ -75,22 +75,30 @@ TEST_F(FileLayoutTest, EachReleaseHasItsSectionsAndTables) {
   }
 }
 
-TEST_F(FileLayoutTest, R12HasOnlyTwoTablesAndNoNewerEntityButHatch) {
+TEST_F(FileLayoutTest, R12HoldsOnlyWhatR12HasAndDefinesTheStylesThatItNames) {
+  const std::set<std::string> r12_entities = {"LINE",   "POINT",  "CIRCLE", "ARC",       "SOLID",   "TEXT",
+                                              "INSERT", "VERTEX", "SEQEND", "DIMENSION", "POLYLINE"};
   config_->dxf.version = 9;
   const DxfFile file = WriteInView(View(EveryKind(), 2));
   EXPECT_EQ(file.Variable("$ACADVER").Text(1), "AC1009");
   EXPECT_FALSE(file.HasVariable("$HANDSEED"));
   EXPECT_THAT(file.SectionNames(), ElementsAre("HEADER", "TABLES", "BLOCKS", "ENTITIES"));
-  EXPECT_THAT(file.TableNames(), ElementsAre("LTYPE", "LAYER"));
+  EXPECT_THAT(file.TableNames(), ElementsAre("LTYPE", "LAYER", "STYLE"));
   EXPECT_THAT(TextsOf(file.Table("LAYER"), 2), ElementsAre("1", "0", "2", "3"));
-  const std::set<std::string> newer = {"SPLINE", "ELLIPSE", "MTEXT"};
-  for (const DxfRecord& entity : file.Drawn()) {
-    EXPECT_FALSE(newer.contains(entity.type)) << entity.type;
-    EXPECT_EQ(entity.Has(100), entity.type == "HATCH") << entity.type;
+  const std::vector<std::string> styles = TextsOf(file.Table("STYLE"), 2);
+  std::set<std::string> named;
+  for (const char* section : {"BLOCKS", "ENTITIES"}) {
+    for (const DxfRecord& entity : file.Section(section)) {
+      if (entity.type == "BLOCK" || entity.type == "ENDBLK") continue;
+      EXPECT_TRUE(r12_entities.contains(entity.type)) << entity.type;
+      for (const std::string& style : entity.Texts(7)) named.insert(style);
+    }
   }
+  EXPECT_THAT(named, ElementsAre("BIGFONT", "SIMPLEX"));
+  EXPECT_THAT(styles, testing::IsSupersetOf(named));
   EXPECT_EQ(file.Drawn("POLYLINE").size(), 3u);
-  EXPECT_EQ(text_.find("AcDbSymbolTable\n"), std::string::npos);
-  EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE"));
+  EXPECT_EQ(text_.find("\n100\n"), std::string::npos);
+  EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE", "STYLE"));
 }
 
 TEST_F(FileLayoutTest, TheHeaderAndTheDimensionStylesFollowTheUnitAndTheSheet) {

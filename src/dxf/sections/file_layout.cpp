@@ -79,7 +79,11 @@ void WriteDxfHeader(DxfWriterContext& writer) {
   WriteSectionEnd(out);
   if (!WritesR12()) WriteClassesSection(out);
   WriteSectionStart(out, "TABLES");
-  if (WritesR12()) return;
+  if (WritesR12()) {
+    // Of the other tables, R12 needs only that of the text styles, which texts name.
+    WriteStyleTable(writer.file.second_header, writer.file.simplex_used);
+    return;
+  }
   WriteFixedTables(writer);
   const std::optional<std::int64_t> plot_style =
       WritesR2000() ? std::optional(PlotStyleHandle(writer.file)) : std::nullopt;
