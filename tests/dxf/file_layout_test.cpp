@@ -168,6 +168,31 @@ TEST_F(FileLayoutTest, EveryReferenceNamesARecordOfTheFile) {
   }
 }
 
+// What readers make of a placed block by its name, of a polyline by its flags and of an MTEXT by its direction.
+std::string ReadAs(const DxfRecord& entity) {
+  if (entity.type == "INSERT" || entity.type == "DIMENSION") return entity.type + " " + entity.Text(2).substr(0, 2);
+  if (entity.type == "POLYLINE" || entity.type == "VERTEX") return entity.type + " " + std::to_string(entity.Int(70));
+  if (entity.type != "MTEXT") return "";
+  std::string directions = "MTEXT";
+  for (const std::string& direction : entity.Texts(72)) directions += " " + direction;
+  return directions;
+}
+
+TEST_F(FileLayoutTest, EachReleaseTellsReadersWhatItsEntitiesAre) {
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfFile file = WriteInView(View(EveryKind(), 2));
+    std::set<std::string> seen;
+    for (const char* section : {"BLOCKS", "ENTITIES"}) {
+      for (const DxfRecord& entity : file.Section(section)) seen.insert(ReadAs(entity));
+    }
+    seen.erase("");
+    std::set<std::string> expected = {"INSERT *U", "DIMENSION *D", "POLYLINE 8", "VERTEX 32", "MTEXT 1"};
+    if (version == 9) expected.erase("MTEXT 1");
+    EXPECT_EQ(seen, expected) << version;
+  }
+}
+
 TEST_F(FileLayoutTest, TheReportCountsTheEntitiesOfAllFiles) {
   CapturedReports reports;
   Write({Circle(1), Line(), Terminator(3, {}, {5, 0, 0})});
