@@ -104,6 +104,11 @@ TEST_F(FileLayoutTest, R12HoldsOnlyWhatR12HasAndDefinesTheStylesThatItNames) {
 TEST_F(FileLayoutTest, TheHeaderAndTheDimensionStylesFollowTheUnitAndTheSheet) {
   st_drawing sheet;
   sheet.header.info.GetOrCreate().lengths = {297, 420};
+  config_->dxf.version = 9;
+  const DxfFile r12 = WriteSheet(sheet);
+  EXPECT_EQ(r12.Variable("$EXTMAX").From(10), "10=420.0 20=297.0 30=0.0");
+  EXPECT_EQ(r12.Variable("$LIMMAX").From(10), "10=420.0 20=297.0");
+  config_->dxf.version = 15;
   const DxfFile metric = WriteSheet(sheet);
   EXPECT_EQ(metric.Variable("$EXTMAX").From(10), "10=420.0 20=297.0 30=0.0");
   EXPECT_EQ(metric.Variable("$LIMMAX").From(10), "10=420.0 20=297.0");
