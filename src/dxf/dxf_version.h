@@ -9,7 +9,7 @@ namespace ostrel {
 
 // The values are those of [ECRITURE DXF] VERSION.
 enum class DxfVersion {
-  R12 = 9,     // no markers, classes or objects, no table but LTYPE and LAYER, and no SPLINE, ELLIPSE or MTEXT
+  R12 = 9,     // no markers, classes, objects, SPLINE, ELLIPSE, MTEXT or HATCH; no table but LTYPE, LAYER and STYLE
   R14 = 14,    // no lineweights and no plot styles
   R2000 = 15,  // all of these
 };

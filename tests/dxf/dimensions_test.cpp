@@ -136,6 +136,7 @@ TEST_F(DimensionsTest, WhatCannotOrShallNotBeMeasuredIsInsertedOrLoose) {
   }
   config_->transformation.explose_group = 1;
   EXPECT_EQ(placement(Linear({Value()})), "DIMENSION *D");
+  EXPECT_EQ(placement(Dimension(ZEL_TYPE_LINEAR_DIMENSION, {Text({Value()})})), "INSERT *U");
   config_->transformation.dim_to_bloc = 1;
   EXPECT_THAT(types(Linear({Value()})), ElementsAre("TEXT", "LINE", "LINE"));
   config_->transformation.explose_group = 0;

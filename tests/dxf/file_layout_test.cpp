@@ -75,27 +75,40 @@ TEST_F(FileLayoutTest, EachReleaseHasItsSectionsAndTables) {
   }
 }
 
-TEST_F(FileLayoutTest, R12HasOnlyTwoTablesAndNoNewerEntityButHatch) {
+TEST_F(FileLayoutTest, R12HoldsOnlyWhatR12HasAndDefinesTheStylesThatItNames) {
+  const std::set<std::string> r12_entities = {"LINE",   "POINT",  "CIRCLE", "ARC",       "SOLID",   "TEXT",
+                                              "INSERT", "VERTEX", "SEQEND", "DIMENSION", "POLYLINE"};
   config_->dxf.version = 9;
   const DxfFile file = WriteInView(View(EveryKind(), 2));
   EXPECT_EQ(file.Variable("$ACADVER").Text(1), "AC1009");
   EXPECT_FALSE(file.HasVariable("$HANDSEED"));
   EXPECT_THAT(file.SectionNames(), ElementsAre("HEADER", "TABLES", "BLOCKS", "ENTITIES"));
-  EXPECT_THAT(file.TableNames(), ElementsAre("LTYPE", "LAYER"));
+  EXPECT_THAT(file.TableNames(), ElementsAre("LTYPE", "LAYER", "STYLE"));
   EXPECT_THAT(TextsOf(file.Table("LAYER"), 2), ElementsAre("1", "0", "2", "3"));
-  const std::set<std::string> newer = {"SPLINE", "ELLIPSE", "MTEXT"};
-  for (const DxfRecord& entity : file.Drawn()) {
-    EXPECT_FALSE(newer.contains(entity.type)) << entity.type;
-    EXPECT_EQ(entity.Has(100), entity.type == "HATCH") << entity.type;
+  const std::vector<std::string> styles = TextsOf(file.Table("STYLE"), 2);
+  std::set<std::string> named;
+  for (const char* section : {"BLOCKS", "ENTITIES"}) {
+    for (const DxfRecord& entity : file.Section(section)) {
+      if (entity.type == "BLOCK" || entity.type == "ENDBLK") continue;
+      EXPECT_TRUE(r12_entities.contains(entity.type)) << entity.type;
+      for (const std::string& style : entity.Texts(7)) named.insert(style);
+    }
   }
+  EXPECT_THAT(named, ElementsAre("BIGFONT", "SIMPLEX"));
+  EXPECT_THAT(styles, testing::IsSupersetOf(named));
   EXPECT_EQ(file.Drawn("POLYLINE").size(), 3u);
-  EXPECT_EQ(text_.find("AcDbSymbolTable\n"), std::string::npos);
-  EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE"));
+  EXPECT_EQ(text_.find("\n100\n"), std::string::npos);
+  EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE", "STYLE"));
 }
 
 TEST_F(FileLayoutTest, TheHeaderAndTheDimensionStylesFollowTheUnitAndTheSheet) {
   st_drawing sheet;
   sheet.header.info.GetOrCreate().lengths = {297, 420};
+  config_->dxf.version = 9;
+  const DxfFile r12 = WriteSheet(sheet);
+  EXPECT_EQ(r12.Variable("$EXTMAX").From(10), "10=420.0 20=297.0 30=0.0");
+  EXPECT_EQ(r12.Variable("$LIMMAX").From(10), "10=420.0 20=297.0");
+  config_->dxf.version = 15;
   const DxfFile metric = WriteSheet(sheet);
   EXPECT_EQ(metric.Variable("$EXTMAX").From(10), "10=420.0 20=297.0 30=0.0");
   EXPECT_EQ(metric.Variable("$LIMMAX").From(10), "10=420.0 20=297.0");
@@ -157,6 +170,31 @@ TEST_F(FileLayoutTest, EveryReferenceNamesARecordOfTheFile) {
     // The layers' plot style, and the dimension styles' text style.
     EXPECT_EQ(named.contains("ACDBPLACEHOLDER"), version == 15);
     EXPECT_EQ(named.contains("STYLE"), version != 9);
+  }
+}
+
+// What readers make of a placed block by its name, of a polyline by its flags and of an MTEXT by its direction.
+std::string ReadAs(const DxfRecord& entity) {
+  if (entity.type == "INSERT" || entity.type == "DIMENSION") return entity.type + " " + entity.Text(2).substr(0, 2);
+  if (entity.type == "POLYLINE" || entity.type == "VERTEX") return entity.type + " " + std::to_string(entity.Int(70));
+  if (entity.type != "MTEXT") return "";
+  std::string directions = "MTEXT";
+  for (const std::string& direction : entity.Texts(72)) directions += " " + direction;
+  return directions;
+}
+
+TEST_F(FileLayoutTest, EachReleaseTellsReadersWhatItsEntitiesAre) {
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfFile file = WriteInView(View(EveryKind(), 2));
+    std::set<std::string> seen;
+    for (const char* section : {"BLOCKS", "ENTITIES"}) {
+      for (const DxfRecord& entity : file.Section(section)) seen.insert(ReadAs(entity));
+    }
+    seen.erase("");
+    std::set<std::string> expected = {"INSERT *U", "DIMENSION *D", "POLYLINE 8", "VERTEX 32", "MTEXT 1"};
+    if (version == 9) expected.erase("MTEXT 1");
+    EXPECT_EQ(seen, expected) << version;
   }
 }
 

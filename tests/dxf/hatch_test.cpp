@@ -104,5 +104,78 @@ TEST_F(HatchTest, AShortEllipticArcIsOneEdgeAndEqualEndsAreTheWhole) {
   EXPECT_EQ(edges(0, kTwoPi), 50);
 }
 
+// R12 has no HATCH. Its hatches were blocks of the pattern's lines, and a solid fill can be made of SOLIDs.
+class R12HatchTest : public HatchTest {
+ protected:
+  R12HatchTest() { config_->dxf.version = 9; }
+
+  // A square of 10 with a hole of radius 2 in its middle, and lines along X, 2 apart.
+  static Ref<st_fill_area_occurrence> SquareWithHole(double line_width) {
+    const Ref<st_fill_area_occurrence> area =
+        Hatch({st_new_polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}),
+               Circle(2, {.location = {5, 5, 0}})});
+    area->style.hatchings[0].hatch_line_angle = 0;
+    area->style.hatchings[0].hatch_line_appearance.curve_width = line_width;
+    return area;
+  }
+
+  // The stretches of the lines as "y: x1-x2", rounded to hundredths.
+  static std::vector<std::string> Stretches(const DxfRecords& lines) {
+    std::vector<std::string> stretches;
+    for (const DxfRecord& line : lines) {
+      EXPECT_EQ(line.Real(20), line.Real(21));
+      stretches.push_back(Rounded(line.Real(20)) + ": " + Rounded(line.Real(10)) + "-" + Rounded(line.Real(11)));
+    }
+    return stretches;
+  }
+
+  static std::string Rounded(double value) {
+    std::string text = std::to_string(std::round(value * 100) / 100);
+    return text.substr(0, text.find('.') + 3);
+  }
+};
+
+TEST_F(R12HatchTest, ThePatternLinesAreDrawnInsideTheBoundaryInABlockOfTheirOwn) {
+  const DxfFile file = Write({SquareWithHole(1)});
+  ASSERT_THAT(TypesOf(file.Entities()), ElementsAre("INSERT"));
+  EXPECT_THAT(Stretches(file.Drawn()),
+              ElementsAre("0.00: 0.00-10.00", "2.00: 0.00-10.00", "4.00: 0.00-3.27", "4.00: 6.73-10.00",
+                          "6.00: 0.00-3.27", "6.00: 6.73-10.00", "8.00: 0.00-10.00"));
+  EXPECT_THAT(TextsOf(file.Drawn(), 62), Each("5"));
+}
+
+TEST_F(R12HatchTest, DashesAndDotsRepeatFromTheBaseOfTheirFamily) {
+  const DxfRecords dashed = Write({SquareWithHole(2)}).Drawn();
+  EXPECT_THAT(std::vector(dashed.begin(), dashed.begin() + 4),
+              testing::ResultOf(
+                  Stretches, ElementsAre("0.00: 0.00-2.50", "0.00: 5.00-7.50", "2.00: 0.00-2.50", "2.00: 5.00-7.50")));
+  const DxfFile dotted = Write({SquareWithHole(0)});
+  EXPECT_THAT(TypesOf(dotted.Drawn()), Each("POINT"));
+  EXPECT_THAT(TextsOf(dotted.Drawn(), 10), testing::Contains("10.0").Times(5));
+  EXPECT_EQ(dotted.Drawn().size(), 6u * 3 + 4 * 2);
+}
+
+TEST_F(R12HatchTest, ASolidFillIsCoveredBySolids) {
+  const Ref<st_fill_area_occurrence> area = SquareWithHole(1);
+  area->style.hatchings[0].hatch_line_appearance.name = "3";
+  double covered = 0;
+  for (const DxfRecord& solid : Write({area}).Drawn()) {
+    ASSERT_EQ(solid.type, "SOLID");
+    const double width_below = solid.Real(11) - solid.Real(10);
+    const double width_above = solid.Real(13) - solid.Real(12);
+    EXPECT_GE(std::min(width_below, width_above), 0);
+    covered += (width_below + width_above) / 2 * (solid.Real(22) - solid.Real(20));
+  }
+  EXPECT_NEAR(covered, 100 - 4 * kPi, 0.05);
+}
+
+TEST_F(R12HatchTest, APatternTooFineToDrawIsLeftOutAndSaidSo) {
+  CapturedReports reports;
+  const Ref<st_fill_area_occurrence> area = SquareWithHole(1);
+  area->style.hatchings[0].start_of_next_hatch_line.magnitude = 1e-6;
+  EXPECT_THAT(Write({area}).Drawn(), IsEmpty());
+  EXPECT_THAT(reports.ReadReport(), HasSubstr("too fine for an R12 file"));
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -46,9 +46,8 @@ void WriteTerminatorPair(DxfWriterContext& writer, st_leader_terminator* first, 
 template <typename WriteParts>
 void WritePlacedBlock(DxfWriterContext& writer, st_dimension& dimension,
                       void write_entity(DxfWriterContext&, std::string_view, st_dimension&), WriteParts write_parts) {
-  if (CurrentOptions().transformation.dim_to_bloc != 0 || !IsMeasurable(dimension)) {
-    return WriteAsBlock(writer, write_parts);
-  }
+  if (CurrentOptions().transformation.dim_to_bloc != 0) return WriteAsBlock(writer, write_parts);
+  if (!IsMeasurable(dimension)) return WriteInsertedBlock(writer, write_parts);
   const std::string block = BeginAnonymousBlock(writer, AnonymousBlockUse::Dimension);
   write_parts();
   EndAnonymousBlock(writer);

@@ -26,28 +26,12 @@ constexpr double kSameEnds = 1e-4;
 constexpr int kEllipseSteps = 50;
 constexpr double kShortestEllipseStep = kTwoPi / 100000;
 
-DxfStream& BeginEdge(HatchPath& path, EdgeKind kind) {
-  ++path.edge_count;
-  WriteIntGroup(path.edges, group::edge::kKind, static_cast<int>(kind));
-  return path.edges;
+void AddLineEdges(HatchPath& path, const std::vector<Zel_Point3D>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) path.push_back(LineEdge{points[i - 1], points[i]});
 }
 
-void WriteLineEdges(HatchPath& path, const std::vector<Zel_Point3D>& points) {
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    DxfStream& out = BeginEdge(path, EdgeKind::Line);
-    WriteXyGroups(out, group::kPoint, points[i - 1]);
-    WriteXyGroups(out, group::kSecondPoint, points[i]);
-  }
-}
-
-void WriteArcEdge(HatchPath& path, const st_circle& circle, const CurveTrims& trims) {
-  const ArcAngles angles = AnglesOnSheet(circle, trims);
-  DxfStream& out = BeginEdge(path, EdgeKind::Arc);
-  WriteXyGroups(out, group::kPoint, circle.position.location);
-  WriteRealGroup(out, group::arc::kRadius, std::abs(circle.radius));
-  WriteRealGroup(out, group::arc::kStartAngle, angles.start);
-  WriteRealGroup(out, group::arc::kEndAngle, angles.end);
-  WriteIntGroup(out, group::edge::kCounterClockwise, 1);
+void AddArcEdge(HatchPath& path, const st_circle& circle, const CurveTrims& trims) {
+  path.push_back(ArcEdge{circle.position.location, std::abs(circle.radius), AnglesOnSheet(circle, trims)});
 }
 
 Zel_Point3D EllipsePointOf(const st_ellipse& ellipse, const st_trim& trim) {
@@ -84,57 +68,98 @@ std::vector<Zel_Point3D> EllipseArcToPolyline(const st_ellipse& ellipse, const C
   return polygon;
 }
 
-void WriteEllipseEdges(HatchPath& path, const st_ellipse& ellipse, const CurveTrims& trims) {
-  WriteLineEdges(path, EllipseArcToPolyline(ellipse, trims));
+void AddEllipseEdges(HatchPath& path, const st_ellipse& ellipse, const CurveTrims& trims) {
+  AddLineEdges(path, EllipseArcToPolyline(ellipse, trims));
 }
 
-void WriteSplineEdge(HatchPath& path, AnyCurve curve) {
-  const Ref<st_b_spline_curve> spline = st_curve_to_bspline(curve);
-  if (!spline || !AcceptSpline(*spline)) return;
-  const auto& points = spline->control_points_list;
-  const bool rational = std::ranges::any_of(spline->weights_data, [](double weight) { return weight != 1.0; });
+void AddSplineEdge(HatchPath& path, AnyCurve curve) {
+  Ref<st_b_spline_curve> spline = st_curve_to_bspline(curve);
+  if (spline && AcceptSpline(*spline)) path.push_back(SplineEdge{std::move(spline)});
+}
 
-  DxfStream& out = BeginEdge(path, EdgeKind::Spline);
-  WriteIntGroup(out, group::edge::kDegree, spline->degree);
+DxfStream& BeginEdge(DxfStream& out, EdgeKind kind) {
+  WriteIntGroup(out, group::edge::kKind, static_cast<int>(kind));
+  return out;
+}
+
+void WriteEdgeGroups(DxfStream& out, const LineEdge& line) {
+  BeginEdge(out, EdgeKind::Line);
+  WriteXyGroups(out, group::kPoint, line.start);
+  WriteXyGroups(out, group::kSecondPoint, line.end);
+}
+
+void WriteEdgeGroups(DxfStream& out, const ArcEdge& arc) {
+  BeginEdge(out, EdgeKind::Arc);
+  WriteXyGroups(out, group::kPoint, arc.centre);
+  WriteRealGroup(out, group::arc::kRadius, arc.radius);
+  WriteRealGroup(out, group::arc::kStartAngle, arc.angles.start);
+  WriteRealGroup(out, group::arc::kEndAngle, arc.angles.end);
+  WriteIntGroup(out, group::edge::kCounterClockwise, 1);
+}
+
+void WriteEdgeGroups(DxfStream& out, const SplineEdge& edge) {
+  const st_b_spline_curve& spline = *edge.spline;
+  const auto& points = spline.control_points_list;
+  const bool rational = std::ranges::any_of(spline.weights_data, [](double weight) { return weight != 1.0; });
+
+  BeginEdge(out, EdgeKind::Spline);
+  WriteIntGroup(out, group::edge::kDegree, spline.degree);
   WriteIntGroup(out, group::edge::kRational, rational);
   WriteIntGroup(out, group::edge::kPeriodic, 0);
-  WriteIntGroup(out, group::edge::kKnotCount, KnotCount(*spline));
+  WriteIntGroup(out, group::edge::kKnotCount, KnotCount(spline));
   WriteIntGroup(out, group::edge::kControlPointCount, points.size());
-  WriteKnotGroups(out, *spline);
+  WriteKnotGroups(out, spline);
   for (std::size_t i = 0; i < points.size(); ++i) {
     WriteXyGroups(out, group::kPoint, points[i]);
-    if (rational) WriteExactRealGroup(out, group::edge::kWeight, spline->weights_data[i]);
+    if (rational) WriteExactRealGroup(out, group::edge::kWeight, spline.weights_data[i]);
   }
   // GDAL drops the hatch when this count is missing.
   WriteIntGroup(out, group::edge::kFitPointCount, 0);
 }
 
-void WriteConicEdges(HatchPath& path, const Ref<st_curve_select>& conic, const CurveTrims& trims) {
-  if (const auto* circle = HeldAs<st_circle>(conic)) WriteArcEdge(path, *circle, trims);
-  if (const auto* ellipse = HeldAs<st_ellipse>(conic)) WriteEllipseEdges(path, *ellipse, trims);
+// Steps of equal angle, few enough that no chord strays further than `tolerance` from the arc.
+std::vector<Zel_Point3D> ArcPoints(const ArcEdge& arc, double tolerance) {
+  constexpr int kMostSteps = 3600;
+  double sweep = DegreesToRadians(arc.angles.end - arc.angles.start);
+  sweep -= kTwoPi * std::floor(sweep / kTwoPi);
+  if (sweep == 0) sweep = kTwoPi;
+  const double step_for_tolerance = arc.radius > tolerance ? 2 * std::acos(1 - tolerance / arc.radius) : kPi / 2;
+  const int steps = std::clamp(static_cast<int>(std::ceil(sweep / step_for_tolerance)), 1, kMostSteps);
+  std::vector<Zel_Point3D> points;
+  const double start = DegreesToRadians(arc.angles.start);
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = start + sweep * i / steps;
+    points.push_back(arc.centre + Zel_Vector3D(std::cos(angle), std::sin(angle), 0) * arc.radius);
+  }
+  return points;
 }
 
-void WriteCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve);
+void AddConicEdges(HatchPath& path, const Ref<st_curve_select>& conic, const CurveTrims& trims) {
+  if (const auto* circle = HeldAs<st_circle>(conic)) AddArcEdge(path, *circle, trims);
+  if (const auto* ellipse = HeldAs<st_ellipse>(conic)) AddEllipseEdges(path, *ellipse, trims);
+}
 
-void WriteCompositeBoundaryEdges(HatchPath& path, const st_composite_curve& composite) {
+void AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve);
+
+void AddCompositeBoundaryEdges(HatchPath& path, const st_composite_curve& composite) {
   if (composite.header.IsBlanked()) return;
   for (const Ref<st_composite_curve_segment>& segment : composite.segments) {
-    if (segment) WriteCurveEdges(path, segment->parent_curve);
+    if (segment) AddCurveEdges(path, segment->parent_curve);
   }
 }
 
-void WriteCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve) {
-  if (const auto* line = HeldAs<st_line>(curve)) return WriteLineEdges(path, {line->pnt, line->end_pnt});
-  if (const auto* polyline = HeldAs<st_polyline>(curve)) return WriteLineEdges(path, polyline->points);
-  if (const auto* composite = HeldAs<st_composite_curve>(curve)) return WriteCompositeBoundaryEdges(path, *composite);
-  if (HeldAs<st_b_spline_curve>(curve)) return WriteSplineEdge(path, curve);
+void AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve) {
+  if (const auto* line = HeldAs<st_line>(curve)) return AddLineEdges(path, {line->pnt, line->end_pnt});
+  if (const auto* polyline = HeldAs<st_polyline>(curve)) return AddLineEdges(path, polyline->points);
+  if (const auto* composite = HeldAs<st_composite_curve>(curve)) return AddCompositeBoundaryEdges(path, *composite);
+  if (HeldAs<st_b_spline_curve>(curve)) return AddSplineEdge(path, curve);
   if (const auto* forms = HeldAs<st_super_curve>(curve)) {
-    return WriteSplineEdge(path, forms->exact_curve ? forms->exact_curve : forms->b_spline_curve);
+    return AddSplineEdge(path, forms->exact_curve ? forms->exact_curve : forms->b_spline_curve);
   }
   if (const auto* trimmed = HeldAs<st_trimmed_curve>(curve)) {
-    return WriteConicEdges(path, trimmed->basis_curve, {trimmed->trim_1, trimmed->trim_2});
+    return AddConicEdges(path, trimmed->basis_curve, {trimmed->trim_1, trimmed->trim_2});
   }
-  WriteConicEdges(path, curve, {});
+  AddConicEdges(path, curve, {});
 }
 
 }  // namespace
@@ -143,11 +168,31 @@ HatchPath GatherHatchPath(const Ref<st_curve_select>& boundary) {
   if (const auto* replica = HeldAs<st_curve_replica>(boundary)) return GatherHatchPath(replica->parent_curve);
   HatchPath path;
   if (KindOf(boundary) == ZEL_TYPE_COMPOSITE_CURVE && CurrentOptions().transformation.curve_to_polyline == 1) {
-    WriteLineEdges(path, st_curve_to_polyline(boundary)->points);
+    AddLineEdges(path, st_curve_to_polyline(boundary)->points);
   } else if (KindOf(boundary) != ZEL_TYPE_LINE) {  // a line alone bounds nothing
-    WriteCurveEdges(path, boundary);
+    AddCurveEdges(path, boundary);
   }
   return path;
+}
+
+void WriteHatchPathEdges(DxfStream& out, const HatchPath& path) {
+  WriteIntGroup(out, group::hatch::kEdgeCount, path.size());
+  for (const HatchEdge& edge : path) std::visit([&](const auto& held) { WriteEdgeGroups(out, held); }, edge);
+}
+
+std::vector<LineEdge> HatchPathStrokes(const HatchPath& path, double tolerance) {
+  std::vector<LineEdge> strokes;
+  const auto add = [&](const std::vector<Zel_Point3D>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) strokes.push_back({points[i - 1], points[i]});
+  };
+  for (const HatchEdge& edge : path) {
+    if (const auto* line = std::get_if<LineEdge>(&edge)) strokes.push_back(*line);
+    if (const auto* arc = std::get_if<ArcEdge>(&edge)) add(ArcPoints(*arc, tolerance));
+    if (const auto* spline = std::get_if<SplineEdge>(&edge)) {
+      add(st_curve_to_polyline_sampled(spline->spline, tolerance, FlatnessTest::MidpointDeviation)->points);
+    }
+  }
+  return strokes;
 }
 
 }  // namespace ostrel

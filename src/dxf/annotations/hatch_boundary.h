@@ -1,20 +1,42 @@
 // The boundaries of a hatch as lists of line, arc and spline edges in the plane of the sheet.
 #pragma once
 
-#include <cstdint>
+#include <variant>
+#include <vector>
 
 #include "dxf/dxf_stream.h"
+#include "dxf/entities/conic_trims.h"
+#include "records/curves.h"
 #include "records/select.h"
 
 namespace ostrel {
 
-// A path announces the number of its edges, so they are gathered first.
-struct HatchPath {
-  DxfStream edges;
-  std::int64_t edge_count = 0;
+struct LineEdge {
+  Zel_Point3D start;
+  Zel_Point3D end;
 };
+
+// Counter-clockwise on the sheet, from the start angle to the end angle.
+struct ArcEdge {
+  Zel_Point3D centre;
+  double radius;
+  ArcAngles angles;
+};
+
+struct SplineEdge {
+  Ref<st_b_spline_curve> spline;  // an accepted one
+};
+
+using HatchEdge = std::variant<LineEdge, ArcEdge, SplineEdge>;
+using HatchPath = std::vector<HatchEdge>;
 
 // An ellipse is approximated by lines. A curve that DXF has no edge for, or none, gives no edge.
 HatchPath GatherHatchPath(const Ref<st_curve_select>& boundary);
+
+// The edge count and the edges of a boundary path of a HATCH.
+void WriteHatchPathEdges(DxfStream& out, const HatchPath& path);
+
+// The path as strokes, each within `tolerance` of its edge.
+std::vector<LineEdge> HatchPathStrokes(const HatchPath& path, double tolerance);
 
 }  // namespace ostrel

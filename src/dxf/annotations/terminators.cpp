@@ -7,11 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "dxf/dxf_version.h"
 #include "dxf/entities/curve_dispatch.h"
 #include "dxf/entities/curve_entities.h"
-#include "dxf/entities/entity_header.h"
-#include "dxf/group_codes.h"
 #include "records/geometry/curves/discretisation.h"
 #include "records/vector_algebra.h"
 
@@ -42,17 +39,10 @@ void WriteStrokes(DxfWriterContext& writer, const st_header& header,
   }
 }
 
-// The outline of a SOLID passes its fourth point before its third, so a triangle repeats the third: closed by the
-// tip, it has no area for most readers. The write report does not count solids.
+// Closed by the tip, a triangle would have no area for most readers.
 void WriteTriangle(DxfWriterContext& writer, const st_header& header, const Zel_Point3D& tip, const Zel_Point3D& left,
                    const Zel_Point3D& right) {
-  SetEntityAttributes(writer, DxfEntityKind::Solid, header);
-  DxfStream& out = WriteEntityHeader(writer, DxfEntityKind::Solid);
-  WriteSubclassMarker(out, "AcDbTrace");
-  WritePointGroups(out, group::kPoint, tip);
-  WritePointGroups(out, group::kSecondPoint, left);
-  WritePointGroups(out, group::kThirdPoint, right);
-  WritePointGroups(out, group::kFourthPoint, right);
+  WriteSolidEntity(writer, header, {tip, left, right, right});
 }
 
 st_circle CircleAbout(const Zel_Point3D& centre, double radius, const st_header& header) {

@@ -19,14 +19,20 @@ void EndAnonymousBlock(DxfWriterContext& writer);
 
 void WriteInsertEntity(DxfWriterContext& writer, std::string_view block_name);
 
-// Makes a block of what `write_members` writes, and inserts it. With EXPLOSE_GROUP the members stay loose.
+// Makes a block of what `write_members` writes, and inserts it.
 template <typename WriteMembers>
-void WriteAsBlock(DxfWriterContext& writer, WriteMembers write_members) {
-  if (CurrentOptions().transformation.explose_group != 0) return write_members();
+void WriteInsertedBlock(DxfWriterContext& writer, WriteMembers write_members) {
   const std::string name = BeginAnonymousBlock(writer, AnonymousBlockUse::Inserted);
   write_members();
   EndAnonymousBlock(writer);
   WriteInsertEntity(writer, name);
+}
+
+// The same, but with EXPLOSE_GROUP the members stay loose.
+template <typename WriteMembers>
+void WriteAsBlock(DxfWriterContext& writer, WriteMembers write_members) {
+  if (CurrentOptions().transformation.explose_group != 0) return write_members();
+  WriteInsertedBlock(writer, write_members);
 }
 
 }  // namespace ostrel

@@ -140,12 +140,20 @@ void WriteSplineEntity(DxfWriterContext& writer, const st_b_spline_curve& spline
 
 void WritePointEntity(DxfWriterContext& writer, const st_point& point) {
   if (point.header.IsBlanked()) return;
-  DxfStream& out = BeginEntity(writer, DxfEntityKind::Point, point.header, "AcDbPoint");
-  if (point.dimension == 3) {
-    WritePointGroups(out, group::kPoint, point.coordinates);
-  } else {
-    WriteXyGroups(out, group::kPoint, point.coordinates);
-  }
+  if (point.dimension == 3) return WritePointAt(writer, point.header, point.coordinates);
+  WriteXyGroups(BeginEntity(writer, DxfEntityKind::Point, point.header, "AcDbPoint"), group::kPoint, point.coordinates);
+}
+
+void WritePointAt(DxfWriterContext& writer, const st_header& header, const Zel_Point3D& point) {
+  WritePointGroups(BeginEntity(writer, DxfEntityKind::Point, header, "AcDbPoint"), group::kPoint, point);
+}
+
+void WriteSolidEntity(DxfWriterContext& writer, const st_header& header, const std::array<Zel_Point3D, 4>& corners) {
+  SetEntityAttributes(writer, DxfEntityKind::Solid, header);
+  DxfStream& out = WriteEntityHeader(writer, DxfEntityKind::Solid);
+  WriteSubclassMarker(out, "AcDbTrace");
+  constexpr int kCorners[] = {group::kPoint, group::kSecondPoint, group::kThirdPoint, group::kFourthPoint};
+  for (std::size_t i = 0; i < corners.size(); ++i) WritePointGroups(out, kCorners[i], corners[i]);
 }
 
 void WritePointReplica(DxfWriterContext& writer, st_point_replica& replica) {

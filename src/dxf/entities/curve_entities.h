@@ -2,6 +2,8 @@
 // has placed them on the sheet. A blanked record writes nothing.
 #pragma once
 
+#include <array>
+
 #include "dxf/entities/conic_trims.h"
 #include "dxf/writer_context.h"
 #include "records/curves.h"
@@ -32,6 +34,13 @@ void WriteCurveAsPolyline(DxfWriterContext& writer, AnyCurve curve, const st_hea
 void WriteSplineEntity(DxfWriterContext& writer, const st_b_spline_curve& spline);
 
 void WritePointEntity(DxfWriterContext& writer, const st_point& point);
+
+// A POINT that has no record of its own.
+void WritePointAt(DxfWriterContext& writer, const st_header& header, const Zel_Point3D& point);
+
+// A SOLID, whose outline runs through its first, second, fourth and third corner; a triangle repeats its third. The
+// write report does not count solids.
+void WriteSolidEntity(DxfWriterContext& writer, const st_header& header, const std::array<Zel_Point3D, 4>& corners);
 
 // Moves the parent point for good, and writes it.
 void WritePointReplica(DxfWriterContext& writer, st_point_replica& replica);

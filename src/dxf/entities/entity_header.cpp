@@ -37,11 +37,6 @@ bool DrawsNothing(DxfEntityKind kind) {
   return kind == Block || kind == BlockEnd || kind == Insert || kind == SequenceEnd;
 }
 
-// R12 has no markers, but neither has it HATCH: the readers that take one there find its paths by the markers.
-void WriteEntityMarker(DxfStream& out, DxfEntityKind kind, std::string_view marker) {
-  if (kind == DxfEntityKind::Hatch || !WritesR12()) WriteGroup(out, group::kSubclass, marker);
-}
-
 }  // namespace
 
 void SetEntityAttributes(DxfWriterContext& writer, DxfEntityKind kind, const st_header& header) {
@@ -57,7 +52,7 @@ DxfStream& WriteEntityHeader(DxfWriterContext& writer, DxfEntityKind kind) {
   WriteGroup(out, group::kType, DxfEntityName(kind));
   if (CurrentOptions().dxf.maintien == 1) {
     WriteHandleGroup(out);
-    WriteEntityMarker(out, kind, "AcDbEntity");
+    WriteSubclassMarker(out, "AcDbEntity");
   }
   WriteIntGroup(out, group::kLayer, writer.current.layer);
   RegisterLayer(writer);
@@ -73,7 +68,7 @@ DxfStream& BeginEntity(DxfWriterContext& writer, DxfEntityKind kind, const st_he
   SetEntityAttributes(writer, kind, header);
   CountEntity(writer, kind);
   DxfStream& out = WriteEntityHeader(writer, kind);
-  WriteEntityMarker(out, kind, marker);
+  WriteSubclassMarker(out, marker);
   return out;
 }
 

@@ -38,6 +38,16 @@ DxfStream& Variable(DxfStream& out, std::string_view name) {
   return out;
 }
 
+// The sheet, which readers that size their page by the drawing's extents need to be told in R12 files too: LibreOffice
+// refuses a file without them whose entities are all texts, inserts and dimensions.
+void WriteSheetVariables(DxfWriterContext& writer) {
+  DxfStream& out = writer.file.header;
+  WritePointGroups(Variable(out, "$EXTMIN"), group::kPoint, {});
+  WritePointGroups(Variable(out, "$EXTMAX"), group::kPoint, writer.file.sheet_corner);
+  WriteXyGroups(Variable(out, "$LIMMIN"), group::kPoint, {});
+  WriteXyGroups(Variable(out, "$LIMMAX"), group::kPoint, writer.file.sheet_corner);
+}
+
 void WriteDrawingVariables(DxfWriterContext& writer) {
   DxfStream& out = writer.file.header;
   const bool millimetres = writer.millimetres;
@@ -48,10 +58,7 @@ void WriteDrawingVariables(DxfWriterContext& writer) {
   WriteGroup(Variable(out, "$DIMLFAC"), group::kReal, "   1.0");
   WriteRealGroup(Variable(out, "$DIMALTF"), group::kReal, millimetres ? 0.039 : 25.4);
   WritePointGroups(Variable(out, "$INSBASE"), group::kPoint, {});
-  WritePointGroups(Variable(out, "$EXTMIN"), group::kPoint, {});
-  WritePointGroups(Variable(out, "$EXTMAX"), group::kPoint, writer.file.sheet_corner);
-  WriteXyGroups(Variable(out, "$LIMMIN"), group::kPoint, {});
-  WriteXyGroups(Variable(out, "$LIMMAX"), group::kPoint, writer.file.sheet_corner);
+  WriteSheetVariables(writer);
 }
 
 void WriteFixedTables(DxfWriterContext& writer) {
@@ -75,11 +82,19 @@ void WriteDxfHeader(DxfWriterContext& writer) {
   WriteSectionStart(out, "HEADER");
   WriteGroup(Variable(out, "$ACADVER"), group::kText, ReleaseName(ConfiguredDxfVersion()));
   WriteGroup(Variable(out, "$DIMAUNIT"), group::kFlags, "     0");
-  if (!WritesR12()) WriteDrawingVariables(writer);
+  if (WritesR12()) {
+    WriteSheetVariables(writer);
+  } else {
+    WriteDrawingVariables(writer);
+  }
   WriteSectionEnd(out);
   if (!WritesR12()) WriteClassesSection(out);
   WriteSectionStart(out, "TABLES");
-  if (WritesR12()) return;
+  if (WritesR12()) {
+    // Of the other tables, R12 needs only that of the text styles, which texts name.
+    WriteStyleTable(writer.file.second_header, writer.file.simplex_used);
+    return;
+  }
   WriteFixedTables(writer);
   const std::optional<std::int64_t> plot_style =
       WritesR2000() ? std::optional(PlotStyleHandle(writer.file)) : std::nullopt;

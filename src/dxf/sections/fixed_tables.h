@@ -14,7 +14,7 @@ inline constexpr std::string_view kSimplexStyle = "SIMPLEX";
 
 void WriteVportTable(DxfStream& out);
 
-// Gives the handle of the last style written.
+// Gives the handle of the last style written. R12 files have this table too.
 std::int64_t WriteStyleTable(DxfStream& out, bool simplex_used);
 
 void WriteViewTable(DxfStream& out);
