@@ -87,7 +87,7 @@ TEST_F(DimensionTextTest, ADimensionRebuiltFromItsGroupsReadsAsNxShowsIt) {
        "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8 278=46"},
       {"a whole number, and a view that NX drew at half size",
        12.5,
-       {{"25", 0}, {"H7", 5}},
+       {{"25", 0}, {"H7", 6}},
        "<>",
        "3=<> H7 271=0 45=1.0 144=2.0 140=2.0"},
       {"text after the tolerances, where a reader would put its own",
@@ -130,7 +130,8 @@ TEST_F(DimensionTextTest, OlderReleasesSayWhatTheirVariablesCannot) {
   dimension = WriteOne(Measuring(35, comma));
   EXPECT_EQ(dimension.Text(1), "R35,0 %%p0,10");
   EXPECT_FALSE(dimension.Has(1001));
-  EXPECT_EQ(WriteOne(Measuring(20, point)).Text(1), "20.00 +0.01  0");
+  EXPECT_FALSE(WriteInView(View({Measuring(35, comma)}, 2)).Entities().at(0).Has(1001));  // nor a length factor
+  EXPECT_EQ(WriteOne(Measuring(20, point)).Text(1), "20.00 +0.01 0");
 }
 
 TEST_F(DimensionTextTest, RunsThatCarryRolesAreTakenByThem) {

@@ -23,9 +23,9 @@ constexpr double kFactorTolerance = 1e-7;
 constexpr double kLeastTextHeight = 1e-5;
 // Runs whose starts lie closer than this along the baseline stand one above the other, as a stacked tolerance does.
 constexpr double kSamePlace = 1e-4;
-// A gap between two runs of more than this share of the text height reads as a blank; a run more than half a text
-// height above or below the last one starts a new line.
-constexpr double kBlankShare = 0.25;
+// A gap between two runs of more than half the text height reads as a blank, as NX leaves less between characters; a
+// run more than half a text height above or below the last one starts a new line.
+constexpr double kBlankShare = 0.5;
 constexpr double kLineShare = 0.5;
 
 // Dimension variables go by their group codes in the DIMSTYLE table.
@@ -200,7 +200,7 @@ void ReadTextsByRoles(const std::vector<st_text_occurrence*>& runs, DimensionTex
 // Writes the runs one after the other as they stand on the sheet: apart by a blank, or on a new line.
 class TextAsItReads {
  public:
-  TextAsItReads(const st_composite_text& text) : baseline_(Baseline(text)) {}
+  explicit TextAsItReads(const st_composite_text& text) : baseline_(Baseline(text)) {}
 
   void Add(const st_text_occurrence& run) { Add(run, EncodeDxfText(run).text); }
   void Add(const st_text_occurrence& run, std::string_view shown) {
@@ -241,7 +241,11 @@ void AddTolerancesAsText(TextAsItReads& text, const DimensionTexts& parts) {
   if (!parts.upper) return;
   const std::string upper = EncodeDxfText(*parts.upper).text;
   const std::string lower = parts.lower ? EncodeDxfText(*parts.lower).text : "-0.0";
-  text.Append(WritesR12() ? ' ' + upper + ' ' + lower : "\\S" + upper + "^ " + lower + ';');
+  if (WritesR12()) {
+    text.Append(' ' + std::string(Trimmed(upper)) + ' ' + std::string(Trimmed(lower)));
+  } else {
+    text.Append("\\S" + upper + "^ " + lower + ';');
+  }
 }
 
 // The tolerances as the reader's own, when the reader shows them as NX did.
@@ -356,7 +360,7 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
                                  const DimensionTexts& parts, std::optional<double> measurement,
                                  std::string_view own_prefix) {
   DimensionText result;
-  // R12 knows no overrides of a dimension's style, so its text says all.
+  // R12 knows no overrides of a dimension's style, nor the application that they belong to, so its text says all.
   const std::optional<char> decimal_sign = WritesR12() ? std::nullopt : DecimalSignOf(parts);
   // A reader puts its tolerances at the end of the text, so they can be its own only where nothing follows them.
   if (decimal_sign && parts.use != ValueUse::Unusable && parts.lower && parts.after.empty()) {
@@ -394,7 +398,7 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
   literal.AddAll(parts.after);
   result.text = literal.text();
   if (!result.tolerances) result.decimal_sign.reset();
-  if (std::abs(writer.dimension_length_factor - 1.0) > kScaleTolerance) {
+  if (!WritesR12() && std::abs(writer.dimension_length_factor - 1.0) > kScaleTolerance) {
     result.length_factor = writer.dimension_length_factor;
   }
   return result;

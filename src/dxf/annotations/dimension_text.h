@@ -15,7 +15,7 @@ namespace ostrel {
 enum class ValueUse {
   Measured = 1,   // the reader's own measurement may stand for the value
   Unusable = -1,  // there is not exactly one value, or only one tolerance
-  Scaled = -2,    // the view's scale is not 1, so the value is written as it stands
+  Scaled = -2,    // the view's scale is not 1, so the reader's measurement needs a length factor
 };
 
 // The runs of a dimension's text as they read, split around its value. Each may be absent.
