@@ -286,27 +286,13 @@ std::optional<char> DecimalSignOf(const DimensionTexts& parts) {
   return decimal_sign;
 }
 
-// The factor by which a reader's measurement reads as NX's value. Dimensions of the sheet measure views that NX drew
-// to a scale of their own, which the writer does not know, so the factor is the view's where it fits and else the
-// simplest that does: a whole number, its inverse, or a number of two decimals at most.
-std::optional<double> LengthFactorOf(const DimensionTexts& parts, std::optional<double> measurement, double view_factor,
-                                     char decimal_sign) {
+// The measurement stands for the value where, with the length factor of the view, it reads as the value does.
+bool MeasurementReadsAsValue(const DimensionTexts& parts, std::optional<double> measurement, double length_factor,
+                             char decimal_sign) {
   const std::optional<DecimalNumber> value = NumberOf(parts.value);
-  if (parts.use == ValueUse::Unusable || !measurement || !value || !(*measurement > kScaleTolerance)) {
-    return std::nullopt;
-  }
-  const std::string wanted = WithoutBlanks(parts.value->item.literal);
-  const auto reads_as_value = [&](double factor) {
-    return factor > 0 && Shown(*measurement * factor, value->decimals, true, decimal_sign) == wanted;
-  };
-  const double ratio = value->value / *measurement;
-  const auto rounded = [&](double number, double step) { return std::round(number / step) * step; };
-  const double inverse = rounded(1.0 / ratio, 1.0);
-  for (const double factor : {view_factor, rounded(ratio, 1.0), inverse > 0 ? 1.0 / inverse : 0.0, rounded(ratio, 0.1),
-                              rounded(ratio, 0.01)}) {
-    if (reads_as_value(factor)) return factor;
-  }
-  return std::nullopt;
+  return parts.use != ValueUse::Unusable && measurement && value &&
+         Shown(*measurement * length_factor, value->decimals, true, decimal_sign) ==
+             WithoutBlanks(parts.value->item.literal);
 }
 
 bool IsUpright(const st_composite_text& text) {
@@ -361,32 +347,29 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
                                  std::string_view own_prefix) {
   DimensionText result;
   // R12 knows no overrides of a dimension's style, nor the application that they belong to, so its text says all.
+  if (!WritesR12() && std::abs(writer.dimension_length_factor - 1.0) > kScaleTolerance) {
+    result.length_factor = writer.dimension_length_factor;
+  }
   const std::optional<char> decimal_sign = WritesR12() ? std::nullopt : DecimalSignOf(parts);
-  // A reader puts its tolerances at the end of the text, so they can be its own only where nothing follows them.
-  if (decimal_sign && parts.use != ValueUse::Unusable && parts.lower && parts.after.empty()) {
-    result.tolerances = ToleranceOverrides(parts, *decimal_sign);
-  }
-  const bool tolerances_told = result.tolerances || !parts.upper;
-  if (decimal_sign && *decimal_sign) result.decimal_sign = decimal_sign;
-
-  const std::optional<double> factor =
-      decimal_sign && tolerances_told
-          ? LengthFactorOf(parts, measurement, writer.dimension_length_factor, *decimal_sign)
-          : std::nullopt;
-  if (factor) {
-    if (std::abs(*factor - 1.0) > kScaleTolerance) result.length_factor = factor;
-    TextAsItReads format(text);
-    for (const st_text_occurrence* run : parts.before) {
-      if (own_prefix.empty() || EncodeDxfText(*run).text != own_prefix) format.Add(*run);
+  if (decimal_sign && MeasurementReadsAsValue(parts, measurement, writer.dimension_length_factor, *decimal_sign)) {
+    // A reader adds its own tolerances at the end of the text, and can only where nothing follows them.
+    if (parts.lower && parts.after.empty()) result.tolerances = ToleranceOverrides(parts, *decimal_sign);
+    if (result.tolerances || !parts.upper) {
+      TextAsItReads format(text);
+      for (const st_text_occurrence* run : parts.before) {
+        if (own_prefix.empty() || EncodeDxfText(*run).text != own_prefix) format.Add(*run);
+      }
+      format.Add(*parts.value, "<>");
+      format.AddAll(parts.after);
+      result.text = "<>";
+      if (format.text() != result.text) result.value_format = format.text();
+      result.value_decimals = NumberOf(parts.value)->decimals;
+      if (*decimal_sign) result.decimal_sign = decimal_sign;
+      return result;
     }
-    format.Add(*parts.value, "<>");
-    format.AddAll(parts.after);
-    result.text = "<>";
-    if (format.text() != result.text) result.value_format = format.text();
-    result.value_decimals = NumberOf(parts.value)->decimals;
-    return result;
   }
 
+  // Elsewhere the text says all, so that also readers that take no overrides show it.
   TextAsItReads literal(text);
   literal.AddAll(parts.before);
   if (parts.use == ValueUse::Unusable && !parts.value_texts.empty()) {
@@ -394,13 +377,9 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
   } else if (parts.value) {
     literal.Add(*parts.value);
   }
-  if (!result.tolerances) AddTolerancesAsText(literal, parts);
+  AddTolerancesAsText(literal, parts);
   literal.AddAll(parts.after);
   result.text = literal.text();
-  if (!result.tolerances) result.decimal_sign.reset();
-  if (!WritesR12() && std::abs(writer.dimension_length_factor - 1.0) > kScaleTolerance) {
-    result.length_factor = writer.dimension_length_factor;
-  }
   return result;
 }
 

@@ -44,7 +44,7 @@ struct DimensionText {
   std::optional<int> value_decimals;     // set when "<>" stands for the value
   std::optional<Tolerances> tolerances;  // set when the reader adds them to the text
   std::optional<char> decimal_sign;      // set with either of the two
-  std::optional<double> length_factor;   // from a length on the sheet to NX's value; none for 1
+  std::optional<double> length_factor;   // the view's, from a length on the sheet to one in the model; none for 1
 };
 
 // Sets the length factor, which holds for the dimensions up to the next view.
@@ -57,8 +57,9 @@ DimensionTexts ClassifyDimensionTexts(const DxfWriterContext& writer, st_composi
 
 // `measurement` is what a reader measures between the definition points, when it measures a length; `own_prefix` is
 // what the reader puts before its measurement of this kind of dimension itself. "<>" stands for the value only where
-// the reader's measurement, with the overrides, reads as NX's value; elsewhere the text is written as it reads, and
-// the length factor is the view's.
+// the reader's measurement, with the view's length factor and the overrides of the decimals, the decimal sign, the
+// text around the value and the tolerances, reads as NX's value. Elsewhere the text is written as it reads, which
+// also readers that take no overrides show.
 DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_composite_text& text,
                                  const DimensionTexts& parts, std::optional<double> measurement,
                                  std::string_view own_prefix = {});
