@@ -76,7 +76,7 @@ std::optional<DecimalNumber> ReadDecimalNumber(std::string_view text) {
   const auto all_digits = [](std::string_view part) { return std::all_of(part.begin(), part.end(), IsDigit); };
   if (whole.empty() || !all_digits(whole) || !all_digits(fraction)) return std::nullopt;
   if (point != std::string_view::npos && fraction.empty()) return std::nullopt;
-  number.value = ParseReal(std::string(whole) + '.' + std::string(fraction) + '0').value_or(0.0);
+  number.value = ParseReal(std::string(whole) + '.' + std::string(fraction.empty() ? "0" : fraction)).value_or(0.0);
   if (number.sign == '-') number.value = -number.value;
   number.decimals = static_cast<int>(fraction.size());
   if (number.decimals > 0) number.decimal_sign = text[point];
