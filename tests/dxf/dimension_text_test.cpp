@@ -79,21 +79,21 @@ TEST_F(DimensionTextTest, ADimensionRebuiltFromItsGroupsReadsAsNxShowsIt) {
        10,
        {{"10,0", 10}, {"n", 5, 0, kDiameterFont}},
        "<>",
-       "3=%%c <> 271=1 45=0.1 278=44"},
+       "3=%%c<> 271=1 45=0.1 278=44"},
       {"stacked tolerances, one of them zero",
        20,
        {{"20.00", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}},
        "<>",
        "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8 278=46"},
-      {"a whole number and text after it", 25, {{"25", 0}, {"H7", 6}}, "<>", "3=<> H7 271=0 45=1.0"},
-      {"a value that the sheet does not measure", 12.5, {{"25", 0}, {"H7", 6}}, "25 H7", ""},
+      {"a whole number and text after it", 25, {{"25", 0}, {"H7", 6}}, "<>", "3=<>H7 271=0 45=1.0"},
+      {"a value that the sheet does not measure", 12.5, {{"25", 0}, {"H7", 6}}, "25H7", ""},
       {"text after the tolerances, where a reader would put its own",
        40,
        {{"40.00", 0}, {" 0", 12, 1}, {"-0.01", 12, -1}, {"OVERALL", 25}},
-       "40.00\\S 0^ -0.01; OVERALL",
+       "40.00\\S 0^ -0.01;OVERALL",
        ""},
       {"a measurement that no simple factor makes the value", 25, {{"40,1", 0}}, "40,1", ""},
-      {"no number at all, read in order", 25, {{"p31=100,0", 10}, {"n", 5, 0, kDiameterFont}}, "%%c p31=100,0", ""},
+      {"no number at all, read in order", 25, {{"p31=100,0", 10}, {"n", 5, 0, kDiameterFont}}, "%%cp31=100,0", ""},
       {"bounds that a reader would show with a plus-minus sign",
        25,
        {{"25", 0}, {"+0.1", 5, 1}, {"-0.1", 5, -1}},
@@ -117,7 +117,7 @@ TEST_F(DimensionTextTest, OlderReleasesSayWhatTheirVariablesCannot) {
   const std::vector<Piece> point{{"20.00", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}};
   config_->dxf.version = 14;  // no decimal sign among the dimension variables
   DxfRecord dimension = WriteOne(Measuring(35, comma));
-  EXPECT_EQ(dimension.Text(1), "R35,0 %%p0,10");
+  EXPECT_EQ(dimension.Text(1), "R35,0%%p0,10");
   EXPECT_EQ(Overrides(dimension), "");
   dimension = WriteOne(Measuring(20, point));
   EXPECT_EQ(dimension.Text(1), "<>");
@@ -125,7 +125,7 @@ TEST_F(DimensionTextTest, OlderReleasesSayWhatTheirVariablesCannot) {
 
   config_->dxf.version = 9;  // no overrides, and no stacked text
   dimension = WriteOne(Measuring(35, comma));
-  EXPECT_EQ(dimension.Text(1), "R35,0 %%p0,10");
+  EXPECT_EQ(dimension.Text(1), "R35,0%%p0,10");
   EXPECT_FALSE(dimension.Has(1001));
   EXPECT_FALSE(WriteInView(View({Measuring(35, comma)}, 2)).Entities().at(0).Has(1001));  // nor a length factor
   EXPECT_EQ(WriteOne(Measuring(20, point)).Text(1), "20.00 +0.01 0");

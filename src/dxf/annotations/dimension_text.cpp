@@ -23,9 +23,7 @@ constexpr double kFactorTolerance = 1e-7;
 constexpr double kLeastTextHeight = 1e-5;
 // Runs whose starts lie closer than this along the baseline stand one above the other, as a stacked tolerance does.
 constexpr double kSamePlace = 1e-4;
-// A gap between two runs of more than half the text height reads as a blank, as NX leaves less between characters; a
-// run more than half a text height above or below the last one starts a new line.
-constexpr double kBlankShare = 0.5;
+// A run more than half a text height above or below the last one starts a new line.
 constexpr double kLineShare = 0.5;
 
 // Dimension variables go by their group codes in the DIMSTYLE table.
@@ -197,14 +195,15 @@ void ReadTextsByRoles(const std::vector<st_text_occurrence*>& runs, DimensionTex
   parts.after.insert(parts.after.end(), others.begin(), others.end());
 }
 
-// Writes the runs one after the other as they stand on the sheet: apart by a blank, or on a new line.
+// Writes the runs one after the other, and a run that stands on a line of its own on a new line. No blank goes between
+// runs on one line: a reader, which sets its own font, puts none between a value and the tolerances that it adds.
 class TextAsItReads {
  public:
   explicit TextAsItReads(const st_composite_text& text) : baseline_(Baseline(text)) {}
 
   void Add(const st_text_occurrence& run) { Add(run, EncodeDxfText(run).text); }
   void Add(const st_text_occurrence& run, std::string_view shown) {
-    if (last_) text_ += Separator(*last_, run);
+    if (last_ && StartsLine(*last_, run)) text_ += WritesR12() ? " " : "\\P";
     text_ += shown;
     last_ = &run;
   }
@@ -217,13 +216,9 @@ class TextAsItReads {
   const std::string& text() const { return text_; }
 
  private:
-  std::string_view Separator(const st_text_occurrence& last, const st_text_occurrence& next) const {
+  bool StartsLine(const st_text_occurrence& last, const st_text_occurrence& next) const {
     const double height = std::max(last.style.box_height, next.style.box_height);
-    if (std::abs(Across(next, baseline_) - Across(last, baseline_)) > kLineShare * height) {
-      return WritesR12() ? " " : "\\P";
-    }
-    const double gap = Along(next, baseline_) - Along(last, baseline_) - last.style.box_width;
-    return gap > kBlankShare * height ? " " : "";
+    return std::abs(Across(next, baseline_) - Across(last, baseline_)) > kLineShare * height;
   }
 
   Zel_Vector3D baseline_;
