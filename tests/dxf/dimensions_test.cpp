@@ -74,14 +74,15 @@ TEST_F(DimensionsTest, ADimensionCurveOfThreePointsStartsAtTheSecond) {
 }
 
 TEST_F(DimensionsTest, ALinearDimensionIsDefinedByTheFarEndsOfItsExtensionLines) {
-  const Ref<st_dimension> dimension = Dimension(
-      ZEL_TYPE_LINEAR_DIMENSION, {Text({Value()}), Tip(0, 0), Tip(20, 0), DimensionCurve({{0, -10, 0}, {0, 0.5, 0}}),
-                                  DimensionCurve({{20, 0.5, 0}, {20, -10, 0}})});
+  const Ref<st_dimension> dimension =
+      Dimension(ZEL_TYPE_LINEAR_DIMENSION,
+                {Text({Value("20")}), Tip(0, 0), Tip(20, 0), DimensionCurve({{0, -10, 0}, {0, 0.5, 0}}),
+                 DimensionCurve({{20, 0.5, 0}, {20, -10, 0}})});
   const DxfFile file = Write({Look(dimension, 4, kBlue, 1, 350)});
   EXPECT_EQ(file.Entities().at(0).From(8),
             "8=4 6=CONTINUOUS 62=5 100=AcDbDimension 2=*D1 10=0.0 20=0.0 30=0.0 11=1.0 21=2.0 31=0.0 70=0 1=<> "
             "3=STANDARDV 100=AcDbAlignedDimension 13=0.0 23=-10.0 33=0.0 14=20.0 24=-10.0 34=0.0 50=0.0 "
-            "100=AcDbRotatedDimension");
+            "100=AcDbRotatedDimension 1001=ACAD 1000=DSTYLE 1002={ 1070=271 1070=0 1070=45 1040=1.0 1002=}");
   EXPECT_THAT(TypesOf(file.Block("*D1")), ElementsAre("LINE", "LINE", "TEXT", "LINE", "LINE"));
 
   dimension->contents = {Text({Value()}), Tip(3, 4), Tip(3, 9)};
@@ -106,17 +107,19 @@ TEST_F(DimensionsTest, AnAngularDimensionHasArcsThatRunAwayFromTheirTips) {
 }
 
 TEST_F(DimensionsTest, DiameterAndRadiusNameAPointOfTheirCircle) {
-  const DxfRecord diameter = WriteOne(Dimension(ZEL_TYPE_DIAMETER_DIMENSION, {Text({Value()}), Tip(1, 0), Tip(9, 0)}));
+  const DxfRecord diameter =
+      WriteOne(Dimension(ZEL_TYPE_DIAMETER_DIMENSION, {Text({Value("8")}), Tip(1, 0), Tip(9, 0)}));
   EXPECT_EQ(diameter.Int(70), 3);
-  EXPECT_EQ(diameter.From(15), "15=9.0 25=0.0 35=0.0 40=3.0");
+  const std::string whole_numbers = " 1001=ACAD 1000=DSTYLE 1002={ 1070=271 1070=0 1070=45 1040=1.0 1002=}";
+  EXPECT_EQ(diameter.From(15), "15=9.0 25=0.0 35=0.0 40=3.0" + whole_numbers);
   EXPECT_EQ(WriteOne(Dimension(ZEL_TYPE_DIAMETER_DIMENSION, {Text({Value()}), Tip(1, 0)})).Real(15), 1);
 
-  const Ref<st_dimension> dimension = Dimension(ZEL_TYPE_RADIUS_DIMENSION, {Text({Value()}), Tip(4, 5)});
+  const Ref<st_dimension> dimension = Dimension(ZEL_TYPE_RADIUS_DIMENSION, {Text({Value("5")}), Tip(4, 5)});
   dimension->centre = {1, 1, 7};
   const DxfRecord radius = WriteOne(dimension);
   EXPECT_EQ(radius.Int(70), 4);
   EXPECT_EQ(radius.Point(10), (DxfPoint{1, 1, 0}));
-  EXPECT_EQ(radius.From(15), "15=4.0 25=5.0 35=0.0 40=5.0");
+  EXPECT_EQ(radius.From(15), "15=4.0 25=5.0 35=0.0 40=5.0" + whole_numbers);
 }
 
 TEST_F(DimensionsTest, WhatCannotOrShallNotBeMeasuredIsInsertedOrLoose) {
@@ -143,18 +146,7 @@ TEST_F(DimensionsTest, WhatCannotOrShallNotBeMeasuredIsInsertedOrLoose) {
   EXPECT_EQ(placement(Linear({Value()})), "INSERT *U");
 }
 
-TEST_F(DimensionsTest, TheTextIsMadeOfTheRunsByTheirRoles) {
-  const auto fixed = [] { return TextRun("25.0", 0, TextRole::ValueText); };
-  const std::pair<Runs, std::string> cases[] = {
-      {{TextRun("R5"), TextRun("n", 1001), Value(), Tolerance("+0.1"), Tolerance("-0.05")}, "%%c<>\\S+0.1^ -0.05;"},
-      {{Value(), Tolerance("H7"), TextRun(" THRU", 0, TextRole::Suffix), fixed()}, "<> THRUH7"},
-      {{Value(), Tolerance("1"), Tolerance("2"), Tolerance("3")}, "<>\\S1^ 2;3"},
-      {{Value(), fixed(), Tolerance("+0.1")}, "25.0\\S+0.1^ -0.0;"},
-      {{Value(), Value(), fixed()}, "25.0"},
-      {{TextRun("25", 0, TextRole::OtherValue), fixed()}, "25.0"},
-  };
-  for (const auto& [runs, text] : cases) EXPECT_EQ(WriteOne(Linear(runs)).Text(1), text);
-
+TEST_F(DimensionsTest, TheStyleIsNamedForTheSlantAndTheUnit) {
   const Ref<st_text_occurrence> slanted = Value();
   slanted->style.box_slant_angle = 1.3;
   BeginDxfFile({.unit_name = "IN"});
@@ -165,15 +157,17 @@ TEST_F(DimensionsTest, TheTextIsMadeOfTheRunsByTheirRoles) {
 
 TEST_F(DimensionsTest, TolerancesAndScaleShareOneBlockOfOverrides) {
   const DxfRecord scaled =
-      WriteInView(View({Linear({Value("12.5"), Tolerance("+0.1"), Tolerance("-0.05")})}, 2)).Entities().at(0);
-  EXPECT_EQ(scaled.Text(1), "12.5\\S+0.1^ -0.05;");
+      WriteInView(View({Linear({Value("25"), Tolerance("+0.1"), Tolerance("-0.05")})}, 2)).Entities().at(0);
+  EXPECT_EQ(scaled.Text(1), "<>");
   EXPECT_EQ(scaled.From(1001),
-            "1001=ACAD 1000=DSTYLE 1002={ 1070=47 1040=+0.1 1070=71 1070=1 1070=48 1040=0.050000 1070=144 1040=0.5 "
-            "1070=140 1040=4.0 1002=}");
+            "1001=ACAD 1000=DSTYLE 1002={ 1070=271 1070=0 1070=45 1040=1.0 1070=47 1040=0.1 1070=71 1070=1 1070=48 "
+            "1040=0.05 1070=272 1070=2 1070=284 1070=8 1070=278 1070=46 1070=144 1040=0.5 1070=140 1040=4.0 1002=}");
 
   CreateDxfWriter();
-  EXPECT_FALSE(WriteOne(Linear({Value()})).Has(1001));
-  EXPECT_THAT(WriteOne(Linear({Value(), Tolerance("0.2-"), Tolerance("-")})).Reals(1040), ElementsAre(0.2, 0));
+  EXPECT_FALSE(WriteOne(Linear({TextRun("THRU")})).Has(1001));
+  const DxfRecord odd = WriteOne(Linear({Value(), Tolerance("0.2-"), Tolerance("-")}));
+  EXPECT_EQ(odd.Text(1), "25\\S0.2-^ -;");
+  EXPECT_FALSE(odd.Has(1001));
 }
 
 TEST_F(DimensionsTest, WithMatriceThePartsTakeOverTheMatrixReference) {

@@ -20,23 +20,31 @@ using namespace dimension_slot;
 
 enum class DimensionKind { Rotated = 0, Diametric = 3, Radial = 4, Angular = 5 };
 
+// What a reader measures between the definition points, and what it puts before its measurement of the kind itself.
+struct Measurement {
+  std::optional<double> length;  // none for an angle
+  std::string_view own_prefix;
+};
+
 // Writes the groups that all kinds share, around those that `write_own_groups` puts on the stream.
 template <typename WriteOwnGroups>
 void WriteDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension, DimensionKind kind,
-                          const Zel_Point3D& definition_point, WriteOwnGroups write_own_groups) {
+                          const Zel_Point3D& definition_point, const Measurement& measurement,
+                          WriteOwnGroups write_own_groups) {
   st_composite_text no_text;
   st_composite_text& text = dimension.text() ? *dimension.text() : no_text;
   const st_text_occurrence* first_run = text.collected_text.empty() ? nullptr : text.collected_text.front().get();
-  const DimensionTexts parts = ClassifyDimensionTexts(writer, text);
+  const DimensionText dimension_text = BuildDimensionText(writer, text, ClassifyDimensionTexts(writer, text),
+                                                          measurement.length, measurement.own_prefix);
 
   DxfStream& out = BeginEntity(writer, DxfEntityKind::Dimension, dimension.header, "AcDbDimension");
   WriteGroup(out, group::kName, block);
   WritePointGroups(out, group::kPoint, definition_point);
   WritePointGroups(out, group::dimension::kTextPosition, first_run ? first_run->position() : definition_point);
   WriteIntGroup(out, group::dimension::kKind, static_cast<int>(kind));
-  FormatDimensionText(writer, out, text, parts);
+  FormatDimensionText(writer, out, text, dimension_text);
   write_own_groups(out);
-  WriteDimensionOverrides(writer, out, parts, first_run ? first_run->style.box_height : 0.0);
+  WriteDimensionOverrides(out, dimension_text, first_run ? first_run->style.box_height : 0.0);
   AdvanceSequenceNumber(writer);
 }
 
@@ -89,7 +97,7 @@ void WriteAngularDimensionEntity(DxfWriterContext& writer, std::string_view bloc
   const st_circle* circle = LeaderCircle(first);
   if (!circle || !second) return;
   const Zel_Point3D middle = (TipOf(*first) + TipOf(*second)) / 2;
-  WriteDimensionEntity(writer, block, dimension, DimensionKind::Angular, middle, [&](DxfStream& out) {
+  WriteDimensionEntity(writer, block, dimension, DimensionKind::Angular, middle, {}, [&](DxfStream& out) {
     WriteSubclassMarker(out, "AcDb3PointAngularDimension");
     WritePointGroups(out, group::dimension::kFirstFeaturePoint, TipOf(*first));
     WritePointGroups(out, group::dimension::kSecondFeaturePoint, TipOf(*second));
@@ -102,11 +110,14 @@ void WriteDiametricDimensionEntity(DxfWriterContext& writer, std::string_view bl
   if (!first) return;
   const bool two_tips = dimension.contents.size() == kSecondTerminator + 1;
   const st_leader_terminator* second = two_tips ? dimension.terminator(kSecondTerminator) : nullptr;
-  WriteDimensionEntity(writer, block, dimension, DimensionKind::Diametric, TipOf(*first), [&](DxfStream& out) {
-    WriteSubclassMarker(out, "AcDbDiametricDimension");
-    WritePointGroups(out, group::dimension::kCirclePoint, TipOf(second ? *second : *first));
-    WriteRealGroup(out, group::dimension::kLeaderLength, first->symbol.y_scale);
-  });
+  const Zel_Point3D& far_tip = TipOf(second ? *second : *first);
+  const Measurement measurement{Distance(TipOf(*first), far_tip), "%%c"};
+  WriteDimensionEntity(writer, block, dimension, DimensionKind::Diametric, TipOf(*first), measurement,
+                       [&](DxfStream& out) {
+                         WriteSubclassMarker(out, "AcDbDiametricDimension");
+                         WritePointGroups(out, group::dimension::kCirclePoint, far_tip);
+                         WriteRealGroup(out, group::dimension::kLeaderLength, first->symbol.y_scale);
+                       });
 }
 
 void WriteRotatedDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension) {
@@ -116,10 +127,15 @@ void WriteRotatedDimensionEntity(DxfWriterContext& writer, std::string_view bloc
   const Zel_Point3D& first_tip = TipOf(*first);
   const Zel_Point3D& second_tip = TipOf(second ? *second : *first);
   const double rotation = st_vector_angle(second_tip.x - first_tip.x, second_tip.y - first_tip.y);
-  WriteDimensionEntity(writer, block, dimension, DimensionKind::Rotated, first_tip, [&](DxfStream& out) {
+  const Zel_Point3D first_feature = FirstFeaturePoint(dimension, first_tip, second_tip);
+  const Zel_Point3D second_feature = SecondFeaturePoint(dimension, second_tip);
+  // A reader measures the distance of the feature points along the dimension line.
+  const Measurement measurement{std::abs((second_feature.x - first_feature.x) * std::cos(rotation) +
+                                         (second_feature.y - first_feature.y) * std::sin(rotation))};
+  WriteDimensionEntity(writer, block, dimension, DimensionKind::Rotated, first_tip, measurement, [&](DxfStream& out) {
     WriteSubclassMarker(out, "AcDbAlignedDimension");
-    WritePointGroups(out, group::dimension::kFirstFeaturePoint, FirstFeaturePoint(dimension, first_tip, second_tip));
-    WritePointGroups(out, group::dimension::kSecondFeaturePoint, SecondFeaturePoint(dimension, second_tip));
+    WritePointGroups(out, group::dimension::kFirstFeaturePoint, first_feature);
+    WritePointGroups(out, group::dimension::kSecondFeaturePoint, second_feature);
     WriteRealGroup(out, group::dimension::kRotation, RadiansToDegrees(rotation));
     WriteSubclassMarker(out, "AcDbRotatedDimension");
   });
@@ -130,10 +146,11 @@ void WriteRadialDimensionEntity(DxfWriterContext& writer, std::string_view block
   if (!terminator) return;
   const Zel_Point3D& tip = TipOf(*terminator);
   const Zel_Point3D centre(dimension.centre.x, dimension.centre.y, 0);
-  WriteDimensionEntity(writer, block, dimension, DimensionKind::Radial, centre, [&](DxfStream& out) {
+  const double radius = std::hypot(centre.x - tip.x, centre.y - tip.y);
+  WriteDimensionEntity(writer, block, dimension, DimensionKind::Radial, centre, {radius, "R"}, [&](DxfStream& out) {
     WriteSubclassMarker(out, "AcDbRadialDimension");
     WritePointGroups(out, group::dimension::kCirclePoint, tip);
-    WriteRealGroup(out, group::dimension::kLeaderLength, std::hypot(centre.x - tip.x, centre.y - tip.y));
+    WriteRealGroup(out, group::dimension::kLeaderLength, radius);
   });
 }
 

@@ -98,7 +98,7 @@ EncodedText EncodeDxfText(const st_text_occurrence& occurrence) {
 }
 
 bool IsNumericText(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789+-. ") == std::string_view::npos;
+  return !text.empty() && text.find_first_not_of("0123456789+-., ") == std::string_view::npos;
 }
 
 }  // namespace ostrel

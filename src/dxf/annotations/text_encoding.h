@@ -37,7 +37,7 @@ inline bool ShowsNothing(std::string_view text) { return text.find_first_not_of(
 // of the reader's code page, and are copied.
 EncodedText EncodeDxfText(const st_text_occurrence& occurrence);
 
-// Whether a text is not empty and holds only digits, signs, points and blanks.
+// Whether a text is not empty and holds only digits, signs, blanks and decimal signs, which are points or commas.
 bool IsNumericText(std::string_view text);
 
 }  // namespace ostrel
