@@ -121,20 +121,25 @@ TEST_F(DimensionsTest, DiameterAndRadiusNameAPointOfTheirCircle) {
 
 TEST_F(DimensionsTest, WhatCannotOrShallNotBeMeasuredIsInsertedOrLoose) {
   const auto types = [&](const Ref<st_record>& dimension) { return TypesOf(Write({dimension}).Entities()); };
+  // Only the block of a DIMENSION has a name of the kind that a reader which measures dimensions anew passes over.
+  const auto placement = [&](const Ref<st_record>& dimension) {
+    const DxfRecord placing = WriteOne(dimension);
+    return placing.type + " " + placing.Text(2).substr(0, 2);
+  };
   EXPECT_THAT(types(Dimension(ZEL_TYPE_CURVE_DIMENSION, {Text({Value()}), Tip(0, 0), Tip(5, 0)})),
               ElementsAre("TEXT", "LINE", "LINE"));
   EXPECT_THAT(types(Dimension(ZEL_TYPE_ORDINATE_DIMENSION, {Text({Value()}), DimensionCurve({{}, {1, 1, 0}})})),
               ElementsAre("LINE", "TEXT"));
   for (const TypeCode kind : {ZEL_TYPE_ANGULAR_DIMENSION, ZEL_TYPE_DIAMETER_DIMENSION, ZEL_TYPE_LINEAR_DIMENSION,
                               ZEL_TYPE_RADIUS_DIMENSION}) {
-    EXPECT_THAT(types(Dimension(kind, {Text({Value()})})), ElementsAre("INSERT"));
+    EXPECT_EQ(placement(Dimension(kind, {Text({Value()})})), "INSERT *U");
   }
   config_->transformation.explose_group = 1;
-  EXPECT_THAT(types(Linear({Value()})), ElementsAre("DIMENSION"));
+  EXPECT_EQ(placement(Linear({Value()})), "DIMENSION *D");
   config_->transformation.dim_to_bloc = 1;
   EXPECT_THAT(types(Linear({Value()})), ElementsAre("TEXT", "LINE", "LINE"));
   config_->transformation.explose_group = 0;
-  EXPECT_THAT(types(Linear({Value()})), ElementsAre("INSERT"));
+  EXPECT_EQ(placement(Linear({Value()})), "INSERT *U");
 }
 
 TEST_F(DimensionsTest, TheTextIsMadeOfTheRunsByTheirRoles) {

@@ -38,10 +38,10 @@ TEST_F(DrawingWalkTest, NestedGroupsBecomeBlocksByLevel) {
   const Ref<st_geometric_set> stand_in = Set({Circle(9)});
   stand_in->specific = curves;
   const DxfFile file = Write({Set({Circle(1), Composite({Line(), Line()}), Line()}), stand_in});
-  EXPECT_THAT(file.BlockNames(), ElementsAre("*MODEL_SPACE", "*PAPER_SPACE", "*D1", "*D6", "*D3"));
-  EXPECT_THAT(TextsOf(file.Entities(), 2), ElementsAre("*D1", "*D6"));
-  EXPECT_THAT(TypesOf(file.Block("*D1")), ElementsAre("CIRCLE", "INSERT", "LINE"));
-  EXPECT_THAT(TypesOf(file.Block("*D6")), ElementsAre("LINE"));
+  EXPECT_THAT(file.BlockNames(), ElementsAre("*MODEL_SPACE", "*PAPER_SPACE", "*U1", "*U6", "*U3"));
+  EXPECT_THAT(TextsOf(file.Entities(), 2), ElementsAre("*U1", "*U6"));
+  EXPECT_THAT(TypesOf(file.Block("*U1")), ElementsAre("CIRCLE", "INSERT", "LINE"));
+  EXPECT_THAT(TypesOf(file.Block("*U6")), ElementsAre("LINE"));
 }
 
 TEST_F(DrawingWalkTest, NestingHasNoLimitOfNine) {

@@ -9,7 +9,6 @@
 #include "dxf/annotations/dimension_text.h"
 #include "dxf/annotations/terminators.h"
 #include "dxf/dxf_version.h"
-#include "dxf/entities/anonymous_block.h"
 #include "dxf/entities/entity_header.h"
 #include "dxf/group_codes.h"
 #include "records/vector_algebra.h"
@@ -77,11 +76,18 @@ Zel_Point3D SecondFeaturePoint(const st_dimension& dimension, const Zel_Point3D&
 
 }  // namespace
 
+bool IsMeasurable(const st_dimension& dimension) {
+  if (dimension.type() == ZEL_TYPE_ANGULAR_DIMENSION) {
+    return LeaderCircle(dimension.terminator(kFirstArc)) && dimension.terminator(kSecondArc);
+  }
+  return dimension.terminator(kFirstTerminator) != nullptr;
+}
+
 void WriteAngularDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension) {
   const st_leader_terminator* first = dimension.terminator(kFirstArc);
   const st_leader_terminator* second = dimension.terminator(kSecondArc);
   const st_circle* circle = LeaderCircle(first);
-  if (!circle || !second) return WriteInsertEntity(writer, block);
+  if (!circle || !second) return;
   const Zel_Point3D middle = (TipOf(*first) + TipOf(*second)) / 2;
   WriteDimensionEntity(writer, block, dimension, DimensionKind::Angular, middle, [&](DxfStream& out) {
     WriteSubclassMarker(out, "AcDb3PointAngularDimension");
@@ -93,7 +99,7 @@ void WriteAngularDimensionEntity(DxfWriterContext& writer, std::string_view bloc
 
 void WriteDiametricDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension) {
   const st_leader_terminator* first = dimension.terminator(kFirstTerminator);
-  if (!first) return WriteInsertEntity(writer, block);
+  if (!first) return;
   const bool two_tips = dimension.contents.size() == kSecondTerminator + 1;
   const st_leader_terminator* second = two_tips ? dimension.terminator(kSecondTerminator) : nullptr;
   WriteDimensionEntity(writer, block, dimension, DimensionKind::Diametric, TipOf(*first), [&](DxfStream& out) {
@@ -105,7 +111,7 @@ void WriteDiametricDimensionEntity(DxfWriterContext& writer, std::string_view bl
 
 void WriteRotatedDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension) {
   const st_leader_terminator* first = dimension.terminator(kFirstTerminator);
-  if (!first) return WriteInsertEntity(writer, block);
+  if (!first) return;
   const st_leader_terminator* second = dimension.terminator(kSecondTerminator);
   const Zel_Point3D& first_tip = TipOf(*first);
   const Zel_Point3D& second_tip = TipOf(second ? *second : *first);
@@ -121,7 +127,7 @@ void WriteRotatedDimensionEntity(DxfWriterContext& writer, std::string_view bloc
 
 void WriteRadialDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension) {
   const st_leader_terminator* terminator = dimension.terminator(kFirstTerminator);
-  if (!terminator) return WriteInsertEntity(writer, block);
+  if (!terminator) return;
   const Zel_Point3D& tip = TipOf(*terminator);
   const Zel_Point3D centre(dimension.centre.x, dimension.centre.y, 0);
   WriteDimensionEntity(writer, block, dimension, DimensionKind::Radial, centre, [&](DxfStream& out) {

@@ -23,7 +23,10 @@ inline constexpr std::size_t kFirstArc = 3;
 inline constexpr std::size_t kSecondArc = 4;
 }  // namespace dimension_slot
 
-// A dimension that lacks the terminators which define it cannot be measured; its block is placed by an INSERT.
+// Whether the dimension has the terminators that define it, which its DIMENSION needs.
+bool IsMeasurable(const st_dimension& dimension);
+
+// These take a measurable dimension of their kind.
 void WriteAngularDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension);
 void WriteDiametricDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension);
 void WriteRotatedDimensionEntity(DxfWriterContext& writer, std::string_view block, st_dimension& dimension);

@@ -42,11 +42,14 @@ void WriteTerminatorPair(DxfWriterContext& writer, st_leader_terminator* first, 
   WriteLeaderTerminator(writer, second);
 }
 
+// A dimension that lacks the terminators which define it cannot be measured; its block is placed by an INSERT.
 template <typename WriteParts>
 void WritePlacedBlock(DxfWriterContext& writer, st_dimension& dimension,
                       void write_entity(DxfWriterContext&, std::string_view, st_dimension&), WriteParts write_parts) {
-  if (CurrentOptions().transformation.dim_to_bloc != 0) return WriteAsBlock(writer, write_parts);
-  const std::string block = BeginAnonymousBlock(writer);
+  if (CurrentOptions().transformation.dim_to_bloc != 0 || !IsMeasurable(dimension)) {
+    return WriteAsBlock(writer, write_parts);
+  }
+  const std::string block = BeginAnonymousBlock(writer, AnonymousBlockUse::Dimension);
   write_parts();
   EndAnonymousBlock(writer);
   write_entity(writer, block, dimension);

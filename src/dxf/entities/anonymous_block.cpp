@@ -4,21 +4,20 @@
 #include "dxf/dxf_version.h"
 #include "dxf/entities/entity_header.h"
 #include "dxf/group_codes.h"
-#include "dxf/sections/fixed_tables.h"
 
 namespace ostrel {
 
-std::string BeginAnonymousBlock(DxfWriterContext& writer) {
+std::string BeginAnonymousBlock(DxfWriterContext& writer, AnonymousBlockUse use) {
   constexpr std::string_view kAnonymous = "   1";
   DxfFileState& file = writer.file;
-  std::string name = AnonymousBlockName(file.sequence_number);
+  std::string name = AnonymousBlockName(use, file.sequence_number);
   ++file.nesting_level;
   DxfStream& out = WriteEntityHeader(writer, DxfEntityKind::Block);
   WriteSubclassMarker(out, "AcDbBlockBegin");
   WriteGroup(out, group::kName, name);
   WriteGroup(out, group::kFlags, kAnonymous);
   WritePointGroups(out, group::kPoint, {});
-  if (!WritesR12()) WriteBlockRecord(file.block_records, file.sequence_number);
+  if (!WritesR12()) WriteBlockRecord(file.block_records, name);
   CountEntity(writer, DxfEntityKind::Block);
   AdvanceSequenceNumber(writer);
   return name;

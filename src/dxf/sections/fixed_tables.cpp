@@ -98,10 +98,6 @@ void WriteEmptyTable(DxfStream& out, std::string_view table) {
   WriteTableEnd(out);
 }
 
-void WriteNamedBlockRecord(DxfStream& out, std::string_view name) {
-  WriteRecordHead(out, "BLOCK_RECORD", "AcDbBlockTableRecord", name);
-}
-
 void WriteStandardBlock(DxfStream& out, std::string_view name) {
   const auto write_head = [&](std::string_view type, std::string_view marker) {
     WriteGroup(out, group::kType, type);
@@ -172,13 +168,17 @@ std::string_view DimstyleName(bool millimetres, bool upright) {
 
 void WriteBlockRecordTable(DxfStream& out) {
   WriteTableHead(out, "BLOCK_RECORD", kZero);
-  WriteNamedBlockRecord(out, kModelSpace);
-  WriteNamedBlockRecord(out, kPaperSpace);
+  WriteBlockRecord(out, kModelSpace);
+  WriteBlockRecord(out, kPaperSpace);
 }
 
-std::string AnonymousBlockName(int number) { return "*D" + std::to_string(number); }
+std::string AnonymousBlockName(AnonymousBlockUse use, int number) {
+  return (use == AnonymousBlockUse::Dimension ? "*D" : "*U") + std::to_string(number);
+}
 
-void WriteBlockRecord(DxfStream& out, int number) { WriteNamedBlockRecord(out, AnonymousBlockName(number)); }
+void WriteBlockRecord(DxfStream& out, std::string_view name) {
+  WriteRecordHead(out, "BLOCK_RECORD", "AcDbBlockTableRecord", name);
+}
 
 void WriteModelSpaceBlock(DxfStream& out) { WriteStandardBlock(out, kModelSpace); }
 

@@ -30,10 +30,15 @@ std::string_view DimstyleName(bool millimetres, bool upright);
 // The head and the two standard records. The table stays open for the records of the anonymous blocks.
 void WriteBlockRecordTable(DxfStream& out);
 
-std::string AnonymousBlockName(int number);
+// What places an anonymous block. Readers that draw a dimension anew from its own groups pass over the block that a
+// DIMENSION names, which is why no other block may have a name of that kind.
+enum class AnonymousBlockUse { Inserted, Dimension };
 
-// The record of an anonymous block.
-void WriteBlockRecord(DxfStream& out, int number);
+// "*U" or "*D" and the number, which no other block of the file has. R12 knows both.
+std::string AnonymousBlockName(AnonymousBlockUse use, int number);
+
+// The record of a block.
+void WriteBlockRecord(DxfStream& out, std::string_view name);
 
 void WriteModelSpaceBlock(DxfStream& out);
 void WritePaperSpaceBlock(DxfStream& out);
