@@ -15,6 +15,7 @@
 #include "support/bracket_part.h"
 #include "support/drawing_builder.h"
 #include "support/dxf_reader.h"
+#include "support/dxf_splines.h"
 #include "support/locations.h"
 #include "support/near_point.h"
 #include "support/scratch_folder.h"
@@ -38,20 +39,6 @@ std::vector<std::string> LinesOf(const DxfFile& file) {
     lines.push_back(text(start) + " " + text(end) + (line.Text(6) == "CONTINUOUS" ? "" : " " + line.Text(6)));
   }
   return lines;
-}
-
-// Of a SPLINE without weights.
-st_b_spline_curve SplineOf(const DxfRecord& entity) {
-  st_b_spline_curve spline;
-  spline.degree = entity.Int(71);
-  auto [values, multiplicities] = bspline::GatherKnots(entity.Reals(40));
-  spline.knots = std::move(values);
-  spline.knot_multiplicities = std::move(multiplicities);
-  const std::vector<double> ys = entity.Reals(20);
-  for (const double x : entity.Reals(10))
-    spline.control_points_list.emplace_back(x, ys.at(spline.control_points_list.size()), 0);
-  spline.weights_data.assign(ys.size(), 1.0);
-  return spline;
 }
 
 class Drawings : public testing::Test {

@@ -7,8 +7,10 @@
 
 #include "dxf/entities/anonymous_block.h"
 #include "dxf/entities/curve_entities.h"
+#include "records/bridges/kit_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/conversion/parametric.h"
+#include "records/geometry/curves/control_points.h"
 #include "records/transform/transform.h"
 #include "records/vector_algebra.h"
 #include "runtime/config.h"
@@ -17,6 +19,25 @@ namespace ostrel {
 namespace {
 
 bool WantsPolylines() { return CurrentOptions().transformation.curve_to_polyline != 0; }
+
+// LibreCAD reads a quadratic spline in its own way: as parabolas through the midpoints of the control polygon, without
+// knots or weights. It measures each parabola by a formula that rounding makes endless where the parabola is nearly
+// straight, as it is at each smooth joint of two arcs and along a curve that lies on one line, and then never finishes
+// drawing it. So a quadratic is written as the same curve raised to degree 3, which LibreCAD reads with its knots, and
+// a spline of any degree that lies on one line as that line, as AutoCAD draws it. The control points of a straight
+// spline lie off their line by at most this share of their spread: a millionth, far from the nearly straight
+// parabolas whose length LibreCAD still works out, and more than any drawing shows.
+constexpr int kQuadratic = 2;
+constexpr double kStraightSpline = 1e-6;
+
+// The same curve one degree higher, with the same look; null when it cannot be made.
+Ref<st_b_spline_curve> RaisedByOneDegree(const st_b_spline_curve& spline) {
+  auto curve = CurveEntityToKit(spline);
+  if (!curve || curve->ElevateDegree(1) != KitStatus::Success) return nullptr;
+  Ref<st_b_spline_curve> raised = KitCurveToEntity(*curve);
+  raised->header = spline.header;
+  return raised;
+}
 
 // All of the look but the layer.
 void InheritStroke(st_header& held, const st_header& holder) {
@@ -96,6 +117,12 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
   if (!rational) return;
   if (WantsPolylines()) return WriteCurveAsPolyline(writer, rational, sampled);
   if (rational.get() != &spline) rational->header = converted;
+  if (const Ref<st_line> line = st_bspline_covered_line(*rational, kStraightSpline)) {
+    return WriteLineBetween(writer, rational->header, line->pnt, line->end_pnt);
+  }
+  if (rational->degree == kQuadratic) {
+    if (const Ref<st_b_spline_curve> cubic = RaisedByOneDegree(*rational)) return WriteSplineEntity(writer, *cubic);
+  }
   WriteSplineEntity(writer, *rational);
 }
 

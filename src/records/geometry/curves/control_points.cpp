@@ -3,7 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ranges>
 #include <span>
+#include <utility>
+
+#include "records/geometry/curves/bspline_evaluation.h"
 
 namespace ostrel {
 namespace {
@@ -36,6 +41,77 @@ bool AllCollinear(std::vector<Zel_Point3D> points, double tolerance) {
   }
   return true;
 }
+
+// A span of degree p turns back at most 2p - 2 times along a line; samples this close apart see each turn but the
+// smallest, which the samples themselves then bound.
+constexpr int kSlopeSamplesPerDegree = 8;
+// Narrows the bracket of a turn to about a billionth of its span; near a turn the curve moves along the line only by
+// the square of that.
+constexpr int kTurnBisections = 26;
+
+// The control point farthest from `from`.
+const Zel_Point3D& FarthestPoint(std::span<const Zel_Point3D> points, const Zel_Point3D& from) {
+  return *std::ranges::max_element(points, {}, [&](const Zel_Point3D& point) { return Distance(from, point); });
+}
+
+// The points of a curve farthest back and farthest forth along a direction, from its ends and its turns. It turns
+// where its slope along the direction changes sign: the knot spans are sampled for that, and each turn is bisected.
+class ExtremesAlong {
+ public:
+  ExtremesAlong(const st_b_spline_curve& bspline, const Zel_Vector3D& direction)
+      : curve_(bspline), direction_(direction) {
+    const int samples = kSlopeSamplesPerDegree * std::max(1, bspline.degree);
+    const auto& knots = bspline.knots;
+    for (std::size_t span = 0; curve_.CanEvaluate() && span + 1 < knots.size(); ++span) {
+      const double step = (knots[span + 1] - knots[span]) / samples;
+      if (!(step > 0)) continue;
+      double low = knots[span];
+      std::optional<double> low_slope = Take(low);
+      for (int sample = 1; sample <= samples; ++sample) {
+        const double high = sample == samples ? knots[span + 1] : knots[span] + sample * step;
+        const std::optional<double> high_slope = Take(high);
+        if (low_slope && high_slope && (*low_slope < 0) != (*high_slope < 0)) FindTurn(low, high, *low_slope < 0);
+        low = high;
+        low_slope = high_slope;
+      }
+    }
+  }
+
+  // Empty when the curve could not be evaluated anywhere.
+  std::optional<std::pair<Zel_Point3D, Zel_Point3D>> BackAndForth() const {
+    if (!back_) return std::nullopt;
+    return std::pair{back_->point, forth_->point};
+  }
+
+ private:
+  struct Extreme {
+    double along;
+    Zel_Point3D point;
+  };
+
+  // Evaluates the curve at t, keeps the point when it lies beyond those seen, and gives the slope there.
+  std::optional<double> Take(double t) {
+    const auto at = curve_.WithDerivative(t);
+    if (!at) return std::nullopt;
+    const double along = direction_.Dot(at->point);
+    if (!back_ || along < back_->along) back_ = Extreme{along, at->point};
+    if (!forth_ || along > forth_->along) forth_ = Extreme{along, at->point};
+    return direction_.Dot(at->derivative);
+  }
+
+  void FindTurn(double low, double high, bool falling_at_low) {
+    for (int step = 0; step < kTurnBisections; ++step) {
+      const double middle = (low + high) / 2;
+      const std::optional<double> slope = Take(middle);
+      if (!slope) return;
+      ((*slope < 0) == falling_at_low ? low : high) = middle;
+    }
+  }
+
+  BsplineEvaluator curve_;
+  Zel_Vector3D direction_;
+  std::optional<Extreme> back_, forth_;
+};
 
 }  // namespace
 
@@ -114,6 +190,26 @@ Ref<st_line> st_bspline_curve_as_line(AnyCurve curve) {
   if (const auto* trimmed = curve.Get<st_trimmed_curve>()) return st_bspline_curve_as_line(trimmed->basis_curve);
   if (curve.kind() != ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) return nullptr;
   return st_bspline_polygon_as_line(*curve.Get<st_b_spline_curve>());
+}
+
+Ref<st_line> st_bspline_covered_line(const st_b_spline_curve& bspline, double relative_tolerance) {
+  const auto& points = bspline.control_points_list;
+  if (points.empty()) return nullptr;
+  // The two control points farthest apart, near enough, span the line.
+  const Zel_Point3D& one_end = FarthestPoint(points, points.front());
+  const Zel_Point3D& other_end = FarthestPoint(points, one_end);
+  const double spread = Distance(one_end, other_end);
+  const Zel_Vector3D direction = spread > 0 ? Zel_Vector3D(one_end, other_end) / spread : Zel_Vector3D(kUnitX);
+  const double off_line = std::ranges::max(points | std::views::transform([&](const Zel_Point3D& point) {
+                                             return direction.Cross(Zel_Vector3D(one_end, point)).Length();
+                                           }));
+  if (off_line > relative_tolerance * spread) return nullptr;
+
+  const auto extremes = ExtremesAlong(bspline, direction).BackAndForth();
+  if (!extremes) return nullptr;
+  auto [start, end] = *extremes;
+  if (Distance(points.front(), end) < Distance(points.front(), start)) std::swap(start, end);
+  return MakeLine(start, end);
 }
 
 }  // namespace ostrel

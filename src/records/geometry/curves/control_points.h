@@ -39,4 +39,9 @@ Ref<st_line> st_bspline_polygon_as_line(const st_b_spline_curve& bspline);
 // The same for a rational B-spline with knots, also under a trimmed curve, whose trims are not applied.
 Ref<st_line> st_bspline_curve_as_line(AnyCurve curve);
 
+// The stretch of line that a B-spline covers when all its control points lie within `relative_tolerance` times their
+// spread of one line; else null. A curve that turns back on its line covers more than the stretch between its ends, so
+// the line runs from the curve's extreme nearer to its start to the other extreme. Null when it cannot be evaluated.
+Ref<st_line> st_bspline_covered_line(const st_b_spline_curve& bspline, double relative_tolerance);
+
 }  // namespace ostrel
