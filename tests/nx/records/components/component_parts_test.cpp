@@ -48,6 +48,7 @@ TEST_F(ComponentPartsTest, LoadsEachComponentOnceButNeverTheAssemblyItself) {
   AddComponent({.path = "nut.prt", .reference_set = "empty"});
   AddComponent({.path = "elsewhere/BRACKET.prt"});
   AddComponent({.path = "washer.prt", .reference_set = "MODEL"});
+  AddComponent({.path = "elsewhere/bracket.asm"});  // Another file of the same stem.
   builder_.Add("OCC_entity_occurrence", PartBlock::Occurrences).Display().Ref(bolt).Ints({0, 0});
   const LoadedPart part(builder_, TreeOfComponents());
 
@@ -56,7 +57,7 @@ TEST_F(ComponentPartsTest, LoadsEachComponentOnceButNeverTheAssemblyItself) {
     loaded.push_back(component.path.string() + ":" + component.reference_set);
     return UgComponentInstanceTable();
   });
-  EXPECT_THAT(loaded, ElementsAre("bolt.prt:", "washer.prt:MODEL"));
+  EXPECT_THAT(loaded, ElementsAre("bolt.prt:", "washer.prt:MODEL", "elsewhere/bracket.asm:"));
 }
 
 TEST_F(ComponentPartsTest, AnEdgeThatAViewHidesIsDrawnThroughItsOccurrence) {
