@@ -9,10 +9,23 @@
 namespace ostrel::test {
 namespace {
 
-class StoredFolders : public ::testing::TestWithParam<PartFormat> {};
+// A top part whose single component is pin.prt.
+class BuiltComponents : public ::testing::TestWithParam<PartFormat> {
+ protected:
+  std::filesystem::path WriteTop(const std::string& stored_folder, OccurrenceSettings pin = {}) {
+    PartBuilder part(GetParam());
+    AddPartTables(part);
+    AssemblyBuilder assembly(part, stored_folder);
+    assembly.Add(assembly.top(), "pin.prt", std::move(pin));
+    assembly.Finish();
+    return folder_.Write("top.prt", part.Build());
+  }
+
+  ScratchFolder folder_;
+};
 
 // The folder that a component had where the assembly was saved, as callers get it back with the file's name.
-TEST_P(StoredFolders, JoinTheNameWithTheFoldersOwnSeparator) {
+TEST_P(BuiltComponents, StoredFoldersCloseWithTheirOwnSeparator) {
   const bool packed = GetParam().packed;
   const struct {
     const char* stored;
@@ -28,13 +41,7 @@ TEST_P(StoredFolders, JoinTheNameWithTheFoldersOwnSeparator) {
   };
   for (const auto& [stored, listed, folder] : cases) {
     SCOPED_TRACE(stored);
-    PartBuilder part(GetParam());
-    AddPartTables(part);
-    AssemblyBuilder assembly(part, stored);
-    assembly.Add(assembly.top(), "pin.prt");
-    assembly.Finish();
-    const ScratchFolder folder_of_top;
-    const std::filesystem::path file = folder_of_top.Write("top.prt", part.Build());
+    const std::filesystem::path file = WriteTop(stored);
 
     const ListedComponents list = ListUgComponents(file);
     ASSERT_EQ(list.components.size(), 1U);
@@ -46,7 +53,31 @@ TEST_P(StoredFolders, JoinTheNameWithTheFoldersOwnSeparator) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, StoredFolders,
+// The tree reads the names of an instance whatever its words hold. The list takes its placement from it only where a
+// release puts the type, which opens or closes the words.
+TEST_P(BuiltComponents, InstancesGiveTheirNamesWhereverTheirTypeStands) {
+  for (int place = 0; place < 4; ++place) {
+    SCOPED_TRACE(place);
+    const std::filesystem::path file = WriteTop(
+        "D:\\parts", {.origin = {10, 0, 0}, .reference_set = "MODEL", .name = "LEFT", .instance_type_place = place});
+
+    const UgOpenedPart opened = ReadUgComponentTree(file, UgTreeDepth::AllLevels);
+    ASSERT_TRUE(opened.tree);
+    ASSERT_EQ(opened.tree->children.size(), 1U);
+    const ComponentInfoData& pin = opened.tree->children[0]->data;
+    EXPECT_EQ(pin.instanceName.narrow(), "LEFT");
+    EXPECT_TRUE(pin.hasInstanceName);
+    EXPECT_EQ(pin.altName.narrow(), "MODEL");
+
+    const ListedComponents list = ListUgComponents(file);
+    ASSERT_EQ(list.components.size(), 1U);
+    const bool typed = place == 0 || place == 3;
+    EXPECT_EQ(list.components[0].path.Length() != 0, typed);
+    EXPECT_DOUBLE_EQ(list.components[0].placement[9], typed ? 0.01 : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BuiltComponents,
                          ::testing::Values(PartFormat{41}, PartFormat{44, true}, PartFormat{47, true, ByteOrder::Big}),
                          [](const auto& format) { return format.param.Name(); });
 
