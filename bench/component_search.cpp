@@ -1,9 +1,9 @@
-// Times the conversion of an assembly whose component is not beside it, once with nothing below the assembly's folder
-// and then with 20,000 folders below it, side by side or 100 with 199 in each. The component lies in a search folder
-// or in the first folder below the assembly. The search for its file looks at no more than 501 folders, and below the
-// assembly only when the search folders do not hold it, so the column "times_alone" should stay at 3 or below. The
-// clock's time counts here, as a walk over folders waits on the disk more than it computes. On a busy machine, give
-// --benchmark_repetitions=5: the best run counts.
+// Times the conversion of an assembly whose component is not beside it: with one folder below the assembly's folder,
+// and with 20,000, side by side or 100 with 199 in each. The component lies in a search folder, or in the first folder
+// below the assembly. The search for its file looks at no more than 501 folders, and below the assembly only when the
+// search folders do not hold it. The column "times_alone" sets each time beside that with one folder; the aim is 3 at
+// most. The clock's time counts here, as a walk over folders waits on the disk more than it computes. On a busy
+// machine, give --benchmark_repetitions=5: the best run counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,7 +62,7 @@ bool TimeConversion(benchmark::State& state) {
          CountDrawnEntities(output) >= kEdgesOfBox;
 }
 
-// Each run is set beside the first one of its place, that without folders.
+// Each run is set beside the first one of its place, that with one folder.
 class TimesAloneReporter : public BestRunReporter {
  public:
   TimesAloneReporter() : BestRunReporter(&Run::GetAdjustedRealTime) {}
