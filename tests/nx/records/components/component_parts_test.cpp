@@ -106,7 +106,7 @@ TEST(ComponentFiles, AreLookedForInTheSearchFoldersAndThenBelowTheAssemblyButNot
   UgComponentFileLocator locator(folder.Write("job/top.prt", "x"));
   EXPECT_EQ(locator.Locate(library_bolt), library_bolt);
   EXPECT_EQ(locator.Locate("gone/bolt.prt"), library_bolt);
-  EXPECT_EQ(locator.Locate("gone/nut.prt"), nut);
+  EXPECT_TRUE(std::filesystem::equivalent(locator.Locate("gone/nut.prt"), nut));  // Windows keeps the case asked for.
   EXPECT_EQ(locator.Locate("gone/pin.prt"), pin);
   EXPECT_EQ(locator.Locate("gone/washer.prt"), "gone/washer.prt");
 }
