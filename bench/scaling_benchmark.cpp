@@ -3,15 +3,11 @@
 // best run of each size counts.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "ostrel/ostrel.h"
+#include "benchmark_runs.h"
 #include "scaled_parts.h"
 
 namespace ostrel::test {
@@ -32,42 +28,23 @@ constexpr Workload kWorkloads[] = {{"CurvesOnSheet", WriteCurvesOnSheet, 1'000'0
                                    {"Notes", WriteNotes, 100'000},
                                    {"Components", WriteComponents, 10'000}};
 
-int CountDrawnEntities(const std::filesystem::path& dxf) {
-  const std::set<std::string> drawn = {"LINE", "ARC", "SPLINE", "POLYLINE", "TEXT"};
-  std::ifstream file(dxf);
-  int count = 0;
-  for (std::string code, value; std::getline(file, code) && std::getline(file, value);) {
-    if (code == "  0" && drawn.contains(value)) ++count;
-  }
-  return count;
-}
-
 // False when the drawing is not whole; a conversion that leaves things out would look fast.
 bool TimeConversion(benchmark::State& state, const Workload& workload) {
   const auto count = static_cast<int>(state.range(0));
   const ScratchFolder folder;
-  const std::string input = workload.write(folder, count).string();
-  const std::string output = (folder / "drawing.dxf").string();
-  bool converted = true;
-  for ([[maybe_unused]] const auto iteration : state) {
-    std::filesystem::remove(output);  // Replacing a file would make some file systems wait for the disk.
-    converted &= execute_parasolidSCNoDiag(input.c_str(), output.c_str(), "", "") == OSTREL_DONE;
-  }
-  return converted && CountDrawnEntities(output) >= count;
+  const std::filesystem::path output = folder / "drawing.dxf";
+  return ConvertInEachIteration(state, workload.write(folder, count), output) && CountDrawnEntities(output) >= count;
 }
 
-class GrowthReporter : public benchmark::ConsoleReporter {
+class GrowthReporter : public BestRunReporter {
  public:
-  GrowthReporter() : ConsoleReporter(OO_None) {}
+  GrowthReporter() : BestRunReporter(&Run::GetAdjustedCPUTime) {}
 
-  // Gets all repetitions of one size at once, and then their statistics.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    if (runs.empty() || runs.front().run_type == Run::RT_Aggregate) return;
-    Run best = *std::ranges::min_element(runs, {}, &Run::GetAdjustedCPUTime);
+ protected:
+  void Compare(Run& best, double time) override {
     double& time_before = last_times_[best.run_name.function_name];
-    if (time_before > 0) best.counters["growth"] = best.GetAdjustedCPUTime() / time_before;
-    time_before = best.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns({best});
+    if (time_before > 0) best.counters["growth"] = time / time_before;
+    time_before = time;
   }
 
  private:

@@ -98,7 +98,9 @@ void AssemblyBuilder::WriteOccurrence(const Occurrence& occurrence) const {
 
 void AssemblyBuilder::WriteInstance(const Occurrence& occurrence) const {
   const bool from_nx5 = part_.format().format_code >= kFirstCodeOfNx5;
-  RecordWriter& out = occurrence.instance->Data().Shorts({0, 0, 0, kInstanceType});
+  std::vector<int32_t> words(4);
+  words.at(static_cast<std::size_t>(occurrence.settings.instance_type_place)) = kInstanceType;
+  RecordWriter& out = occurrence.instance->Data().Shorts(words);
   WriteMatrix(out, occurrence.settings);
   out.Int(0).AbsoluteRef(from_nx5 ? occurrence.reference->index() : 0).NoRef().NoRef();
   for (const std::string& text : {occurrence.settings.name, std::string(), occurrence.settings.reference_set}) {

@@ -22,9 +22,10 @@ struct OccurrenceSettings {
   double divisor = 1;  // 1 / 25.4 for an inch component of a millimetre assembly, whose origin is then in inches.
   std::string reference_set;
   std::string name;
-  int layer = 0;         // Not 0: it replaces the component's layers.
-  int colour = 0;        // Not 0: it replaces the component's colours.
-  int translucency = 0;  // In percent; not 0: it replaces the component's.
+  int layer = 0;                // Not 0: it replaces the component's layers.
+  int colour = 0;               // Not 0: it replaces the component's colours.
+  int translucency = 0;         // In percent; not 0: it replaces the component's.
+  int instance_type_place = 3;  // Of the four words before the instance's matrix.
 };
 
 struct Occurrence {

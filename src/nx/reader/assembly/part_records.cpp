@@ -49,7 +49,8 @@ std::vector<UgPartRecord> ReadUgPartInstances() {
   std::vector<UgPartRecord> records;
   for (const int32_t object : objects) {
     UgPartRecord& record = records.emplace_back(blank);
-    if (const std::optional<UgInstanceRecord> instance = reader.ReadInstance(object)) {
+    // A record whose words do not show the type is laid out otherwise, and has no placement to be read.
+    if (const std::optional<UgInstanceRecord> instance = reader.ReadInstance(object); instance && instance->typed) {
       record.placement = PlacementOf(*instance, part.units);
       record.instanceId = instance->part_reference;
       record.secondRef = instance->second_reference;

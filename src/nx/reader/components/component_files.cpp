@@ -2,17 +2,12 @@
 #include "nx/reader/components/component_files.h"
 
 #include "nx/reader/components/shared_models.h"
-#include "nx/records/assembly/file_search.h"
-#include "platform/encoding.h"
-#include "runtime/config.h"
 #include "runtime/file_services.h"
 
 namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t kMostSearchFolders = 501;
 
 void ResolveComponentFileNames(Zel_Component& component, const Zel_Component* parent) {
   ComponentBody& body = component.body();
@@ -42,26 +37,10 @@ void Zel_Component::ResolveFiles(const Zel_Component* parent) {
   ShareModelIds(*this);
 }
 
-std::vector<fs::path> CollectSearchFolders(const fs::path& path) {
-  std::vector<fs::path> tops;
-  for (const std::string& folder : CurrentOptions().directories) {
-    if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
-  }
-  std::vector<fs::path> folders = tops;
-  for (const fs::path& top : tops) CollectFoldersBelow(top, folders, kMostSearchFolders);
-  CollectSubFolders(path, folders, kMostSearchFolders);
-  return folders;
-}
-
 fs::path ComponentFileSearch::FindComponentFile(const fs::path& path) {
-  const auto [known, is_new] = found_.try_emplace(path, path);
-  if (!is_new || !path.has_filename() || FileExists(path)) return known->second;
-  if (!folders_) folders_ = CollectSearchFolders(root_);
-  for (const fs::path& folder : *folders_) {
-    const fs::path candidate = FindUgComponentFile(folder, path);
-    if (FileExists(candidate)) return known->second = candidate;
-  }
-  return path;
+  const auto [known, is_new] = found_.try_emplace(path);
+  if (is_new) known->second = locator_.Locate(path);
+  return known->second;
 }
 
 void ComponentFileSearch::ResolveComponentFiles(Zel_Component& component) {

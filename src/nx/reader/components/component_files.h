@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nx/reader/components/component.h"
+#include "nx/records/components/component_files.h"
 
 namespace ostrel {
 
@@ -14,13 +15,9 @@ namespace ostrel {
 // name's folder in which the reference ends, the shortest first. Nothing when the name exists, or none is found.
 std::optional<Zel_String> FindFileBySubfolders(const Zel_String& name, const Zel_String& product_reference);
 
-// The search folders of the configuration, the folders below them, and then the folder of `path` with those below it.
-// The list ends once it holds more than 500.
-std::vector<std::filesystem::path> CollectSearchFolders(const std::filesystem::path& path);
-
 class ComponentFileSearch {
  public:
-  explicit ComponentFileSearch(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit ComponentFileSearch(std::filesystem::path root) : locator_(std::move(root)) {}
 
   // The path itself when that file exists, else the first file of its name in the search folders, else the path again.
   std::filesystem::path FindComponentFile(const std::filesystem::path& path);
@@ -29,8 +26,7 @@ class ComponentFileSearch {
   void ResolveComponentFiles(Zel_Component& component);
 
  private:
-  std::filesystem::path root_;
-  std::optional<std::vector<std::filesystem::path>> folders_;  // Walking the disk is put off until it is needed.
+  UgComponentFileLocator locator_;
   std::map<std::filesystem::path, std::filesystem::path> found_;
 };
 

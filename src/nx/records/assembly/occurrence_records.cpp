@@ -247,11 +247,9 @@ std::optional<UgInstanceRecord> UgOccurrenceReader::ReadInstance(int32_t object)
     in.SkipRefs();
     in.Byte();
   }
-  // The type opens the display block or closes it, as the release has it.
   const std::array<int32_t, 4> words{in.Short(), in.Short(), in.Short(), in.Short()};
-  if (words.front() != kInstanceType && words.back() != kInstanceType) return std::nullopt;
-
-  UgInstanceRecord instance{.matrix = in.Doubles<kMatrixSize>()};
+  UgInstanceRecord instance{.typed = words.front() == kInstanceType || words.back() == kInstanceType,
+                            .matrix = in.Doubles<kMatrixSize>()};
   const bool part_stands_first = part_.version_level < kUgLevelNx3;
   const bool part_stands_last = !part_stands_first && part_.version_level < kUgLevelNx5;
   if (part_stands_first) instance.part_reference = ReadUgRelativeRef(in, count_);
@@ -270,6 +268,7 @@ std::optional<UgInstanceRecord> UgOccurrenceReader::ReadInstance(int32_t object)
   return instance;
 }
 
+// The tree takes the names whatever the words before the matrix hold.
 void UgOccurrenceReader::ReadUgInstanceObject(int32_t object, ComponentInfoData& data) const {
   const UgInstanceRecord instance = ReadInstance(object).value_or(UgInstanceRecord());
   data.referenceSetIds = instance.parent_sets;

@@ -24,6 +24,8 @@ struct UgOccurrenceLinks {
 
 // An OCC_instance object: a part as its parent holds it. It has an occurrence for each place of the parent in the tree.
 struct UgInstanceRecord {
+  // Whether the type of an instance opens or closes the four words before the matrix, as the release has it.
+  bool typed = false;
   std::array<double, 16> matrix{};  // Row by row. The last element divides the others.
   int32_t part_reference = UgOccurrenceLinks::kNone;
   int32_t second_reference = 0;
@@ -43,7 +45,7 @@ class UgOccurrenceReader {
   int32_t ReadRootOccurrence() const;
 
   UgOccurrenceLinks ReadUgOccurrence(int32_t object, ComponentInfoData& data) const;
-  // Nothing for a record that is not laid out as an instance.
+  // Nothing for a record that ends too soon.
   std::optional<UgInstanceRecord> ReadInstance(int32_t object) const;
   void ReadUgInstanceObject(int32_t object, ComponentInfoData& data) const;
 

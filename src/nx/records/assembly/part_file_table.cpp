@@ -24,6 +24,13 @@ std::optional<size_t> FindUgOccurrenceBlock(const UgPartContext& part) {
   return std::nullopt;
 }
 
+// A folder is closed with the separator that it uses itself, so that the paths of its files have one kind.
+void CloseFolder(std::string& folder) {
+  if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return;
+  const size_t last = folder.find_last_of("\\/");
+  folder += last == std::string::npos ? '\\' : folder[last];
+}
+
 UgPartFileEntry ReadEntry(RecordCursor& in) {
   UgPartFileEntry entry;
   entry.text = in.RawText(in.Fixed32());
@@ -32,7 +39,7 @@ UgPartFileEntry ReadEntry(RecordCursor& in) {
     entry.text.resize(entry.text.size() - 2);
   }
   entry.folder = in.Text(in.Fixed32());
-  if (!entry.folder.empty() && entry.folder.back() != '\\' && entry.folder.back() != '/') entry.folder += '/';
+  CloseFolder(entry.folder);
   entry.values.resize(2 * in.Count(in.Fixed32(), 2 * sizeof(int32_t)));
   for (int32_t& value : entry.values) value = in.Fixed32();
   return entry;

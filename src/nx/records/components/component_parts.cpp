@@ -32,9 +32,10 @@ bool MarkUgComponentVisited(UgComponentTables& tables, int32_t key) {
   return !tables.occurrence_table.insert(key).second;
 }
 
+// A component of another extension is another file, though its stem be the assembly's own.
 bool IsToBeLoaded(const UgPartContext& part, const UgOccurrenceComponent& component) {
   const bool is_this_part =
-      EqualNoCase(platform::NarrowText(component.path.stem()), platform::NarrowText(part.part_path.stem()));
+      EqualNoCase(platform::NarrowText(component.path.filename()), platform::NarrowText(part.part_path.filename()));
   return !component.path.empty() && !is_this_part && !EqualNoCase(component.reference_set, "Empty");
 }
 

@@ -48,6 +48,7 @@ TEST_F(ComponentPartsTest, LoadsEachComponentOnceButNeverTheAssemblyItself) {
   AddComponent({.path = "nut.prt", .reference_set = "empty"});
   AddComponent({.path = "elsewhere/BRACKET.prt"});
   AddComponent({.path = "washer.prt", .reference_set = "MODEL"});
+  AddComponent({.path = "elsewhere/bracket.asm"});  // Another file of the same stem.
   builder_.Add("OCC_entity_occurrence", PartBlock::Occurrences).Display().Ref(bolt).Ints({0, 0});
   const LoadedPart part(builder_, TreeOfComponents());
 
@@ -56,7 +57,7 @@ TEST_F(ComponentPartsTest, LoadsEachComponentOnceButNeverTheAssemblyItself) {
     loaded.push_back(component.path.string() + ":" + component.reference_set);
     return UgComponentInstanceTable();
   });
-  EXPECT_THAT(loaded, ElementsAre("bolt.prt:", "washer.prt:MODEL"));
+  EXPECT_THAT(loaded, ElementsAre("bolt.prt:", "washer.prt:MODEL", "elsewhere/bracket.asm:"));
 }
 
 TEST_F(ComponentPartsTest, AnEdgeThatAViewHidesIsDrawnThroughItsOccurrence) {
@@ -90,19 +91,24 @@ TEST_F(ComponentPartsTest, AnEdgeThatAViewHidesIsDrawnThroughItsOccurrence) {
   EXPECT_FALSE(FindUgOccurrenceComponent(extra_object, view.index()));
 }
 
-TEST(ComponentFiles, AreLookedForBelowTheAssemblyAndThenInTheSearchFolders) {
+// The same search as the reader's: the search folders first, names in any case, and no more than 501 folders.
+TEST(ComponentFiles, AreLookedForInTheSearchFoldersAndThenBelowTheAssemblyButNotEverywhere) {
   const ScratchFolder folder;
   const ScopedConfig config;
-  const auto bolt = folder.Write("job/parts/bolt.prt", "x");
   const auto library_bolt = folder.Write("library/bolt.prt", "x");
-  const auto nut = folder.Write("library/metric/nut.prt", "x");
+  const auto nut = folder.Write("library/metric/NUT.prt", "x");
+  folder.Write("job/parts/bolt.prt", "x");
+  folder.Write("job/z/washer.prt", "x");  // Behind 510 folders.
+  for (int i = 1000; i < 1510; ++i) std::filesystem::create_directories(folder / "job" / std::to_string(i));
+  const auto pin = folder.Write("job/1003/pin.prt", "x");
   config->directories = {platform::NarrowText(library_bolt.parent_path())};
 
   UgComponentFileLocator locator(folder.Write("job/top.prt", "x"));
   EXPECT_EQ(locator.Locate(library_bolt), library_bolt);
-  EXPECT_EQ(locator.Locate("gone/bolt.prt"), bolt);
-  EXPECT_EQ(locator.Locate("gone/nut.prt"), nut);
-  EXPECT_EQ(locator.Locate("gone/pin.prt"), "gone/pin.prt");
+  EXPECT_EQ(locator.Locate("gone/bolt.prt"), library_bolt);
+  EXPECT_TRUE(std::filesystem::equivalent(locator.Locate("gone/nut.prt"), nut));  // Windows keeps the case asked for.
+  EXPECT_EQ(locator.Locate("gone/pin.prt"), pin);
+  EXPECT_EQ(locator.Locate("gone/washer.prt"), "gone/washer.prt");
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "nx/reader/assembly/component_list.h"
+
+#include <gmock/gmock.h>
+
+#include "support/assembly_builder.h"
+#include "support/loaded_part.h"
+#include "support/scratch_folder.h"
+
+namespace ostrel::test {
+namespace {
+
+// A top part whose single component is pin.prt.
+class BuiltComponents : public ::testing::TestWithParam<PartFormat> {
+ protected:
+  std::filesystem::path WriteTop(const std::string& stored_folder, OccurrenceSettings pin = {}) {
+    PartBuilder part(GetParam());
+    AddPartTables(part);
+    AssemblyBuilder assembly(part, stored_folder);
+    assembly.Add(assembly.top(), "pin.prt", std::move(pin));
+    assembly.Finish();
+    return folder_.Write("top.prt", part.Build());
+  }
+
+  ScratchFolder folder_;
+};
+
+// The folder that a component had where the assembly was saved, as callers get it back with the file's name.
+TEST_P(BuiltComponents, StoredFoldersCloseWithTheirOwnSeparator) {
+  const bool packed = GetParam().packed;
+  const struct {
+    const char* stored;
+    const char* listed;  // Those of parts in the fixed coding have slashes only.
+    const char* folder;  // In the tree, as stored.
+  } cases[] = {
+      {"C:\\apps\\nx4\\metric", packed ? "C:\\apps\\nx4\\metric\\pin.prt" : "C:/apps/nx4/metric/pin.prt",
+       "C:\\apps\\nx4\\metric\\"},
+      {"D:\\parts\\", packed ? "D:\\parts\\pin.prt" : "D:/parts/pin.prt", "D:\\parts\\"},
+      {"/afs/users/model", "/afs/users/model/pin.prt", "/afs/users/model/"},
+      {"C:\\jobs/metric", packed ? "C:\\jobs/metric/pin.prt" : "C:/jobs/metric/pin.prt", "C:\\jobs/metric/"},
+      {"parts", packed ? "parts\\pin.prt" : "parts/pin.prt", "parts\\"},
+  };
+  for (const auto& [stored, listed, folder] : cases) {
+    SCOPED_TRACE(stored);
+    const std::filesystem::path file = WriteTop(stored);
+
+    const ListedComponents list = ListUgComponents(file);
+    ASSERT_EQ(list.components.size(), 1U);
+    EXPECT_EQ(list.components[0].path.narrow(), listed);
+    const UgOpenedPart opened = ReadUgComponentTree(file, UgTreeDepth::AllLevels);
+    ASSERT_TRUE(opened.tree);
+    ASSERT_EQ(opened.tree->children.size(), 1U);
+    EXPECT_EQ(opened.tree->children[0]->data.folder.narrow(), folder);
+  }
+}
+
+// The tree reads the names of an instance whatever its words hold. The list takes its placement from it only where a
+// release puts the type, which opens or closes the words.
+TEST_P(BuiltComponents, InstancesGiveTheirNamesWhereverTheirTypeStands) {
+  for (int place = 0; place < 4; ++place) {
+    SCOPED_TRACE(place);
+    const std::filesystem::path file = WriteTop(
+        "D:\\parts", {.origin = {10, 0, 0}, .reference_set = "MODEL", .name = "LEFT", .instance_type_place = place});
+
+    const UgOpenedPart opened = ReadUgComponentTree(file, UgTreeDepth::AllLevels);
+    ASSERT_TRUE(opened.tree);
+    ASSERT_EQ(opened.tree->children.size(), 1U);
+    const ComponentInfoData& pin = opened.tree->children[0]->data;
+    EXPECT_EQ(pin.instanceName.narrow(), "LEFT");
+    EXPECT_TRUE(pin.hasInstanceName);
+    EXPECT_EQ(pin.altName.narrow(), "MODEL");
+
+    const ListedComponents list = ListUgComponents(file);
+    ASSERT_EQ(list.components.size(), 1U);
+    const bool typed = place == 0 || place == 3;
+    EXPECT_EQ(list.components[0].path.Length() != 0, typed);
+    EXPECT_DOUBLE_EQ(list.components[0].placement[9], typed ? 0.01 : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BuiltComponents,
+                         ::testing::Values(PartFormat{41}, PartFormat{44, true}, PartFormat{47, true, ByteOrder::Big}),
+                         [](const auto& format) { return format.param.Name(); });
+
+}  // namespace
+}  // namespace ostrel::test
