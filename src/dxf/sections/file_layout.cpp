@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -127,7 +126,7 @@ std::string JoinDxfSections(DxfFileState file) {
                                     &file.second_header, &file.block_records,  &file.blocks_start};
   // A block inserts only blocks of the level below it, so the deepest level comes first: every block is then defined
   // before the first block that inserts it.
-  for (DxfStream& level : std::views::reverse(file.blocks)) pieces.push_back(&level);
+  for (auto level = file.blocks.rbegin(); level != file.blocks.rend(); ++level) pieces.push_back(&*level);
   pieces.insert(pieces.end(), {&file.entities_start, &file.entities, &file.objects, &file.file_end});
 
   // One piece is usually most of the file. The others join it where it lies, which spares a second copy in memory.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -200,9 +199,10 @@ Ref<st_line> st_bspline_covered_line(const st_b_spline_curve& bspline, double re
   const Zel_Point3D& other_end = FarthestPoint(points, one_end);
   const double spread = Distance(one_end, other_end);
   const Zel_Vector3D direction = spread > 0 ? Zel_Vector3D(one_end, other_end) / spread : Zel_Vector3D(kUnitX);
-  const double off_line = std::ranges::max(points | std::views::transform([&](const Zel_Point3D& point) {
-                                             return direction.Cross(Zel_Vector3D(one_end, point)).Length();
-                                           }));
+  double off_line = 0;
+  for (const Zel_Point3D& point : points) {
+    off_line = std::max(off_line, direction.Cross(Zel_Vector3D(one_end, point)).Length());
+  }
   if (off_line > relative_tolerance * spread) return nullptr;
 
   const auto extremes = ExtremesAlong(bspline, direction).BackAndForth();
