@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/encoding.h"
 #include "runtime/allocator.h"
@@ -77,7 +78,8 @@ TEST_F(Conversion, EachSheetThatShowsSomethingGetsAFileOfItsOwn) {
   EXPECT_EQ(LineLength("plan_2.dxf"), 30);
   EXPECT_EQ(LineLength("plan_3.dxf"), 40);
   EXPECT_EQ(LineLength("plan_4.dxf"), 50);
-  const std::string report = Report();
+  std::string report = Report();
+  std::erase(report, '\r');  // Windows ends the report's lines so
   EXPECT_THAT(report, AllOf(HasSubstr("Unigraphics to Dxf Version : 1.7.4.3"), HasSubstr("*D:/elsewhere/bare.prt"),
                             HasSubstr("WARNING: The component gone.prt was not found")));
   const std::string pin_read = "*D:/elsewhere/PIN.prt\nD:/elsewhere/PIN.prt\nStart reading ug file";
