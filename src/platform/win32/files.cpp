@@ -49,7 +49,12 @@ std::vector<ListedName> ListFolderNames(const fs::path& folder) {
   do {
     const std::wstring_view name = found.cFileName;
     if (name == L"." || name == L"..") continue;
-    names.push_back({std::wstring(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (is_folder && (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      std::error_code ignored;  // A link counts for what it leads to.
+      is_folder = fs::is_directory(fs::path(folder) / name, ignored);
+    }
+    names.push_back({std::wstring(name), is_folder});
   } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
   return names;
