@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "records/model_header.h"
 #include "runtime/config_file.h"
+#include "runtime/file_services.h"
 #include "runtime/reports.h"
 #include "runtime/session_context.h"
 #include "util/scoped.h"
@@ -77,6 +78,7 @@ class Conversion {
       WriteReadReportError("This is not an NX part file, or it is in the container of a release that is too new.");
       return OSTREL_FILE_ERROR;
     }
+    const KeptFolderListings listings;  // The search for components reads each folder once in a conversion.
     const OstrelResult result = WalkParts(input_.resolved, *files);
     if (result != OSTREL_DONE) return result;
     if (!files->Publish()) return OSTREL_FILE_ERROR;

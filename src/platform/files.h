@@ -52,6 +52,26 @@ bool IsOwnRegularFile(const std::filesystem::path& path);
 // Whether this is a folder in which no other user can make, replace or remove a file. On Windows, any folder.
 bool IsOwnFolder(const std::filesystem::path& path);
 
+// A name that a folder lists, and whether it is a folder, through a link too.
+struct ListedName {
+  std::filesystem::path::string_type name;
+  bool is_folder = false;
+};
+
+// The names of a folder but "." and "..", in the order that the system gives; none when it cannot be read. Faster than
+// a directory iterator, which makes a whole path of each name.
+std::vector<ListedName> ListFolderNames(const std::filesystem::path& folder);
+
+// What tells one file from the others on this machine: two paths of one file, through links or not, give the same.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Nothing when the file cannot be asked.
+std::optional<FileIdentity> GetFileIdentity(const std::filesystem::path& path);
+
 // Whether a path means the same whatever the current folder and drive are.
 bool IsFullPath(const std::filesystem::path& path);
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ostrel {
@@ -15,6 +19,31 @@ enum class CopyResult { Copied = 0, SourceUnreadable = -1, DestinationUnwritable
 
 // A folder counts; an empty name does not.
 bool FileExists(const std::filesystem::path& path);
+
+// One name of a folder, with its narrow text and whether it is a folder itself.
+struct FolderEntry {
+  std::filesystem::path name;
+  std::string text;
+  bool is_folder = false;
+};
+
+// The names of a folder, in no set order; none when it cannot be read. While listings are kept, each folder is read
+// from the disk once: the search for components looks into the same folders again and again, and a folder of 20,000
+// entries takes milliseconds to read.
+std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const std::filesystem::path& folder);
+
+// The last name of the folder, in text order, that is `name` in some case.
+std::optional<std::filesystem::path> FindNameInAnyCase(const std::filesystem::path& folder, std::string_view name);
+
+// Keeps the listings of folders while it lives, from the start of a conversion or a search through an assembly to its
+// end; the outermost one forgets them at both ends. Without one, each look reads the folder anew, as files come and go.
+class KeptFolderListings {
+ public:
+  KeptFolderListings();
+  ~KeptFolderListings();
+  KeptFolderListings(const KeptFolderListings&) = delete;
+  KeptFolderListings& operator=(const KeptFolderListings&) = delete;
+};
 
 // Appends the folder that holds `path` and every folder below it, depth first and by name, each with a closing
 // separator. A link back to a folder on the way down is not followed. It stops once the list holds `most`.

@@ -77,15 +77,37 @@ TEST(FileServices, CopyTellsWhichSideFailed) {
   }
 }
 
-TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwards) {
+TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwardsButNotSideways) {
   const test::ScratchFolder root;
   root.Write("b/file", "");
   root.Write("c/d/file", "");
   std::error_code links_may_be_unsupported;
   std::filesystem::create_directory_symlink(root.path(), root / "c" / "up", links_may_be_unsupported);
+  std::filesystem::create_directory_symlink(root / "c" / "d", root / "e", links_may_be_unsupported);
   std::vector<std::filesystem::path> folders;
   CollectSubFolders(root / "part.prt", folders);
-  EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
+  if (links_may_be_unsupported) {
+    EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
+  } else {
+    EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/", root / "e/"));
+  }
+}
+
+// A conversion reads each folder once; the next one, and any look outside a conversion, sees what came since.
+TEST(FileServices, FolderListingsLastForOneConversion) {
+  const test::ScratchFolder folder;
+  EXPECT_EQ(FindNameInAnyCase(folder.path(), "a.prt"), std::nullopt);
+  folder.Write("a.prt", "");
+  EXPECT_EQ(FindNameInAnyCase(folder.path(), "A.PRT"), "a.prt");
+  {
+    const KeptFolderListings conversion;
+    EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), std::nullopt);
+    folder.Write("b.prt", "");
+    { const KeptFolderListings search_within_it; }
+    EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), std::nullopt);
+  }
+  const KeptFolderListings next_conversion;
+  EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), "b.prt");
 }
 
 TEST(Progress, TellsOnlyGrowth) {

@@ -40,6 +40,40 @@ bool IsOwnFolder(const fs::path& path) {
   return fs::is_directory(path, ignored);
 }
 
+std::vector<ListedName> ListFolderNames(const fs::path& folder) {
+  std::vector<ListedName> names;
+  WIN32_FIND_DATAW found{};
+  const fs::path pattern = (folder.empty() ? fs::path(".") : fs::path(folder).make_preferred()) / L"*";
+  const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (is_folder && (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      std::error_code ignored;  // A link counts for what it leads to.
+      is_folder = fs::is_directory(fs::path(folder) / name, ignored);
+    }
+    names.push_back({std::wstring(name), is_folder});
+  } while (FindNextFileW(search, &found) != 0);
+  FindClose(search);
+  return names;
+}
+
+// A folder, too, opens for its information only with the backup flag.
+std::optional<FileIdentity> GetFileIdentity(const fs::path& path) {
+  const HANDLE handle =
+      CreateFileW(fs::path(path).make_preferred().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  if (!known) return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber,
+                      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
 // The standard library of MinGW does not count a network path as absolute.
 bool IsFullPath(const fs::path& path) { return path.is_absolute() || path.native().starts_with(LR"(\\)"); }
 

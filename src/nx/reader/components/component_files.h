@@ -8,6 +8,7 @@
 
 #include "nx/reader/components/component.h"
 #include "nx/records/components/component_files.h"
+#include "runtime/file_services.h"
 
 namespace ostrel {
 
@@ -26,6 +27,7 @@ class ComponentFileSearch {
   void ResolveComponentFiles(Zel_Component& component);
 
  private:
+  KeptFolderListings listings_;
   UgComponentFileLocator locator_;
   std::map<std::filesystem::path, std::filesystem::path> found_;
 };

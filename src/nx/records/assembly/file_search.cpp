@@ -19,12 +19,10 @@ constexpr size_t kRevisionLength = 3;
 // The last name of the folder, in text order, that is accepted.
 template <typename Accepts>
 std::optional<fs::path> LastNameIn(const fs::path& folder, const Accepts& accepts) {
+  const auto entries = ListFolder(folder);
   std::optional<fs::path> last;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    const fs::path name = entry->path().filename();
-    if ((!last || *last < name) && accepts(NarrowText(name))) last = name;
+  for (const FolderEntry& entry : *entries) {
+    if ((!last || *last < entry.name) && accepts(entry.text)) last = entry.name;
   }
   return last;
 }
@@ -35,10 +33,7 @@ fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
   const fs::path folder = assembly.parent_path();
   fs::path beside = folder / stored.filename();
   if (FileExists(beside)) return beside;
-  const std::string wanted = NarrowText(stored.filename());
-  if (const auto name = LastNameIn(folder, [&](const std::string& found) { return EqualNoCase(found, wanted); })) {
-    return folder / *name;
-  }
+  if (const auto name = FindNameInAnyCase(folder, NarrowText(stored.filename()))) return folder / *name;
   return FileExists(stored) ? stored : beside;
 }
 

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "nx/records/assembly/file_search.h"
 #include "nx/records/components/component_files.h"
 #include "platform/encoding.h"
 #include "records/curves.h"
+#include "runtime/file_services.h"
 #include "support/loaded_part.h"
 #include "support/runtime_scopes.h"
 #include "support/scratch_folder.h"
@@ -109,6 +111,28 @@ TEST(ComponentFiles, AreLookedForInTheSearchFoldersAndThenBelowTheAssemblyButNot
   EXPECT_TRUE(std::filesystem::equivalent(locator.Locate("gone/nut.prt"), nut));  // Windows keeps the case asked for.
   EXPECT_EQ(locator.Locate("gone/pin.prt"), pin);
   EXPECT_EQ(locator.Locate("gone/washer.prt"), "gone/washer.prt");
+}
+
+// A name beside the assembly in another case counts: of several, the last in text order, as a listing gives them.
+TEST(ComponentFiles, BesideTheAssemblyTheExactNameComesFirstThenAnyCase) {
+  const ScratchFolder folder;
+  const auto assembly = folder.Write("job/top.prt", "x");
+  const auto bolt = folder.Write("job/bolt.prt", "x");
+  folder.Write("job/BOLT.prt", "x");
+  folder.Write("job/NUT.prt", "x");
+  const auto nut = folder.Write("job/Nut.prt", "x");
+  const auto stored_pin = folder.Write("old/pin.prt", "x");
+  const bool case_counts = !std::filesystem::equivalent(nut, folder / "job/NUT.prt");
+
+  const KeptFolderListings conversion;
+  EXPECT_EQ(FindUgComponentFile(assembly, "old/bolt.prt"), bolt);
+  EXPECT_EQ(FindUgComponentFile(assembly, "old/BOLT.PRT"), case_counts ? bolt : folder / "job/BOLT.PRT");
+  EXPECT_TRUE(std::filesystem::equivalent(FindUgComponentFile(assembly, "old/nut.prt"), nut));
+  if (case_counts) {
+    EXPECT_EQ(FindUgComponentFile(assembly, "old/nut.prt"), nut);
+  }
+  EXPECT_EQ(FindUgComponentFile(assembly, stored_pin), stored_pin);
+  EXPECT_EQ(FindUgComponentFile(assembly, "old/washer.prt"), folder / "job/washer.prt");
 }
 
 }  // namespace
