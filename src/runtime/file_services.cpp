@@ -6,9 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/encoding.h"
 #include "platform/files.h"
-#include "util/text.h"
 
 namespace ostrel {
 namespace {
@@ -19,8 +17,10 @@ fs::path OrCurrentFolder(const fs::path& folder) { return folder.empty() ? "." :
 
 struct FolderListing {
   std::vector<FolderEntry> entries;
-  // By the name in capitals: the last entry of that name in text order. Made on the first look for a name.
-  std::unordered_map<std::string, std::size_t> by_name_in_any_case;
+  // The answers to the names in capitals looked for so far.
+  std::unordered_map<fs::path::string_type, std::optional<std::size_t>> answers;
+  // By the name in capitals: the last entry of that name in text order, made once enough names have been looked for.
+  std::unordered_map<fs::path::string_type, std::size_t> by_name_in_any_case;
   bool indexed = false;
 };
 
@@ -37,15 +37,10 @@ FolderListings& CurrentFolderListings() {
 FolderListing ReadFolder(const fs::path& folder) {
   FolderListing listing;
   for (platform::ListedName& listed : platform::ListFolderNames(folder)) {
-    fs::path name(std::move(listed.name));
-    std::string text = platform::NarrowText(name);
-    listing.entries.push_back({std::move(name), std::move(text), listed.is_folder});
+    listing.entries.push_back({std::move(listed.name), listed.is_folder});
   }
   return listing;
 }
-
-// The names of one folder are single elements, which order as their texts do.
-bool ComesBefore(const fs::path& name, const fs::path& other) { return name.native() < other.native(); }
 
 std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   FolderListings& listings = CurrentFolderListings();
@@ -55,36 +50,53 @@ std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   return kept;
 }
 
-// A link back to a folder on the way down is known by the identity of the folder, which each folder is asked once.
-struct Descent {
-  std::vector<platform::FileIdentity> above;
+// A look through 20,000 names takes a tenth of a millisecond and an index of them a few, so the first names are looked
+// for one by one: an assembly beside a big folder most often asks it for one or two.
+constexpr std::size_t kLooksBeforeIndex = 8;
 
-  bool Holds(const std::optional<platform::FileIdentity>& identity) const {
-    return identity && std::ranges::count(above, *identity) != 0;
-  }
-};
-
-void Descend(const fs::path& folder, Descent& descent, std::vector<fs::path>& folders, std::size_t most);
-
-// Depth first, and by name.
-void DescendInto(const fs::path& folder, Descent& descent, std::vector<fs::path>& folders, std::size_t most) {
-  const auto entries = ListFolder(folder);
-  std::vector<fs::path> names;
-  for (const FolderEntry& entry : *entries) {
-    if (entry.is_folder) names.push_back(entry.name);
-  }
-  std::ranges::sort(names, ComesBefore);
-  for (const fs::path& name : names) Descend(folder / name, descent, folders, most);
+// The letters a to z in capitals; the others, on Windows wide, as they are.
+constexpr fs::path::value_type InCapitals(fs::path::value_type character) {
+  return character >= 'a' && character <= 'z' ? static_cast<fs::path::value_type>(character - 'a' + 'A') : character;
 }
 
-void Descend(const fs::path& folder, Descent& descent, std::vector<fs::path>& folders, std::size_t most) {
-  if (folders.size() >= most) return;
-  const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(OrCurrentFolder(folder));
-  if (descent.Holds(identity)) return;
-  folders.push_back(folder / "");
-  if (identity) descent.above.push_back(*identity);
-  DescendInto(folder, descent, folders, most);
-  if (identity) descent.above.pop_back();
+fs::path::string_type InCapitals(fs::path::string_type name) {
+  for (auto& character : name) character = InCapitals(character);
+  return name;
+}
+
+bool SameInAnyCase(const fs::path::string_type& name, const fs::path::string_type& capitals) {
+  return std::ranges::equal(name, capitals, [](auto left, auto right) { return InCapitals(left) == right; });
+}
+
+void IndexInAnyCase(FolderListing& listing) {
+  listing.indexed = true;
+  listing.by_name_in_any_case.reserve(listing.entries.size());
+  for (std::size_t entry = 0; entry < listing.entries.size(); ++entry) {
+    const auto [known, is_new] =
+        listing.by_name_in_any_case.try_emplace(InCapitals(listing.entries[entry].name), entry);
+    if (!is_new && listing.entries[known->second].name < listing.entries[entry].name) known->second = entry;
+  }
+}
+
+std::optional<std::size_t> LookThrough(const FolderListing& listing, const fs::path::string_type& capitals) {
+  std::optional<std::size_t> last;
+  for (std::size_t entry = 0; entry < listing.entries.size(); ++entry) {
+    const fs::path::string_type& name = listing.entries[entry].name;
+    if (SameInAnyCase(name, capitals) && (!last || listing.entries[*last].name < name)) last = entry;
+  }
+  return last;
+}
+
+std::optional<std::size_t> FindEntryInAnyCase(FolderListing& listing, const fs::path::string_type& capitals) {
+  if (listing.answers.size() >= kLooksBeforeIndex) {
+    if (!listing.indexed) IndexInAnyCase(listing);
+    const auto found = listing.by_name_in_any_case.find(capitals);
+    if (found == listing.by_name_in_any_case.end()) return std::nullopt;
+    return found->second;
+  }
+  const auto [answer, is_new] = listing.answers.try_emplace(capitals);
+  if (is_new) answer->second = LookThrough(listing, capitals);
+  return answer->second;
 }
 
 }  // namespace
@@ -102,20 +114,24 @@ std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const fs::path& folde
   return {listing, &listing->entries};
 }
 
-std::optional<fs::path> FindNameInAnyCase(const fs::path& folder, std::string_view name) {
+std::optional<fs::path> FindNameInAnyCase(const fs::path& folder, const fs::path& name) {
   const std::shared_ptr<FolderListing> listing = Listing(folder);
-  if (!listing->indexed) {
-    for (std::size_t entry = 0; entry < listing->entries.size(); ++entry) {
-      const auto [known, is_new] =
-          listing->by_name_in_any_case.try_emplace(ToUpper(listing->entries[entry].text), entry);
-      if (!is_new && ComesBefore(listing->entries[known->second].name, listing->entries[entry].name))
-        known->second = entry;
-    }
-    listing->indexed = true;
+  const std::optional<std::size_t> entry = FindEntryInAnyCase(*listing, InCapitals(name.native()));
+  if (!entry) return std::nullopt;
+  return fs::path(listing->entries[*entry].name);
+}
+
+bool FindsNamesInAnyCase(const fs::path& file) {
+  fs::path::string_type other = file.filename().native();
+  for (auto& character : other) {
+    if (character >= 'A' && character <= 'Z')
+      character = static_cast<fs::path::value_type>(character - 'A' + 'a');
+    else
+      character = InCapitals(character);
   }
-  const auto found = listing->by_name_in_any_case.find(ToUpper(name));
-  if (found == listing->by_name_in_any_case.end()) return std::nullopt;
-  return listing->entries[found->second].name;
+  if (other == file.filename().native()) return false;
+  const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(file);
+  return identity && platform::GetFileIdentity(file.parent_path() / other) == identity;
 }
 
 KeptFolderListings::KeptFolderListings() {
@@ -126,15 +142,78 @@ KeptFolderListings::~KeptFolderListings() {
   if (--CurrentFolderListings().keepers == 0) CurrentFolderListings().folders.clear();
 }
 
+namespace {
+
+bool ComesAfter(const fs::path::string_type* name, const fs::path::string_type* other) { return *name > *other; }
+
+}  // namespace
+
+FolderWalk::FolderWalk(const fs::path& folder, Start start) {
+  if (start == Start::WithTheFolder) {
+    first_ = folder;
+  } else {
+    Enter(folder);
+  }
+}
+
+std::optional<fs::path> FolderWalk::Next() {
+  if (first_) {
+    const fs::path folder = std::move(*first_);
+    first_.reset();
+    if (Enter(folder)) return folder / "";
+  }
+  while (!levels_.empty()) {
+    Level& level = levels_.back();
+    if (!level.read) ReadComing(level);
+    if (level.coming.empty()) {
+      levels_.pop_back();
+      continue;
+    }
+    std::ranges::pop_heap(level.coming, ComesAfter);
+    const fs::path folder = level.folder / *level.coming.back();
+    level.coming.pop_back();
+    if (Enter(folder)) return folder / "";
+  }
+  return std::nullopt;
+}
+
+bool FolderWalk::Enter(const fs::path& folder) {
+  std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(OrCurrentFolder(folder));
+  const bool above =
+      identity && std::ranges::any_of(levels_, [&](const Level& level) { return level.identity == identity; });
+  if (above) return false;
+  levels_.push_back({folder, identity, {}, {}, false});
+  return true;
+}
+
+// A heap by name, the first on top: a walk that stops early sorts no more of a big folder than it takes.
+void FolderWalk::ReadComing(Level& level) {
+  level.read = true;
+  level.listing = ListFolder(level.folder);
+  for (const FolderEntry& entry : *level.listing) {
+    if (entry.is_folder) level.coming.push_back(&entry.name);
+  }
+  std::ranges::make_heap(level.coming, ComesAfter);
+}
+
+namespace {
+
+void CollectWalk(FolderWalk walk, std::vector<fs::path>& folders, std::size_t most) {
+  while (folders.size() < most) {
+    std::optional<fs::path> folder = walk.Next();
+    if (!folder) return;
+    folders.push_back(std::move(*folder));
+  }
+}
+
+}  // namespace
+
 void CollectSubFolders(const fs::path& path, std::vector<fs::path>& folders, std::size_t most) {
-  Descent descent;
-  Descend(path.parent_path(), descent, folders, most);
+  CollectWalk(FolderWalk(path.parent_path(), FolderWalk::Start::WithTheFolder), folders, most);
 }
 
 void CollectFoldersBelow(const fs::path& folder, std::vector<fs::path>& folders, std::size_t most) {
-  Descent descent;
-  if (const auto identity = platform::GetFileIdentity(OrCurrentFolder(folder))) descent.above.push_back(*identity);
-  DescendInto(folder, descent, folders, most);
+  CollectWalk(FolderWalk(folder, FolderWalk::Start::Below), folders, most);
 }
 
 }  // namespace ostrel

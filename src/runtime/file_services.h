@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace ostrel {
 
 enum class CopyResult { Copied = 0, SourceUnreadable = -1, DestinationUnwritable = -2 };
@@ -20,10 +22,9 @@ enum class CopyResult { Copied = 0, SourceUnreadable = -1, DestinationUnwritable
 // A folder counts; an empty name does not.
 bool FileExists(const std::filesystem::path& path);
 
-// One name of a folder, with its narrow text and whether it is a folder itself.
+// One name of a folder, as the system gives it, and whether it is a folder itself.
 struct FolderEntry {
-  std::filesystem::path name;
-  std::string text;
+  std::filesystem::path::string_type name;
   bool is_folder = false;
 };
 
@@ -32,8 +33,13 @@ struct FolderEntry {
 // entries takes milliseconds to read.
 std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const std::filesystem::path& folder);
 
-// The last name of the folder, in text order, that is `name` in some case.
-std::optional<std::filesystem::path> FindNameInAnyCase(const std::filesystem::path& folder, std::string_view name);
+// The last name of the folder, in text order, that is `name` with its letters a to z in any case.
+std::optional<std::filesystem::path> FindNameInAnyCase(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& name);
+
+// Whether the system finds `file`, an existing file, by its name in other capitals too, as Windows does: then it finds
+// every name of that folder so, and a look for a name in any case needs no listing. False for a name without a letter.
+bool FindsNamesInAnyCase(const std::filesystem::path& file);
 
 // Keeps the listings of folders while it lives, from the start of a conversion or a search through an assembly to its
 // end; the outermost one forgets them at both ends. Without one, each look reads the folder anew, as files come and go.
@@ -45,8 +51,37 @@ class KeptFolderListings {
   KeptFolderListings& operator=(const KeptFolderListings&) = delete;
 };
 
-// Appends the folder that holds `path` and every folder below it, depth first and by name, each with a closing
-// separator. A link back to a folder on the way down is not followed. It stops once the list holds `most`.
+// The folders below a folder, depth first and by name, each with a closing separator, one at a time: a search that
+// stops at the first folder holding a file lists no folder beyond it. A folder is listed only when the walk goes on
+// below it. A link back to a folder on the way down is not followed.
+class FolderWalk {
+ public:
+  enum class Start { Below, WithTheFolder };
+  FolderWalk(const std::filesystem::path& folder, Start start);
+
+  // Nothing once every folder has come.
+  std::optional<std::filesystem::path> Next();
+
+ private:
+  struct Level {
+    std::filesystem::path folder;
+    std::optional<platform::FileIdentity> identity;
+    // Its names, read when the walk first goes below it, and those of its folders that are still to come.
+    std::shared_ptr<const std::vector<FolderEntry>> listing;
+    std::vector<const std::filesystem::path::string_type*> coming;
+    bool read = false;
+  };
+
+  // Goes into the folder unless it is one of those above it, or a link to one.
+  bool Enter(const std::filesystem::path& folder);
+  void ReadComing(Level& level);
+
+  std::vector<Level> levels_;
+  std::optional<std::filesystem::path> first_;
+};
+
+// Appends the folder that holds `path` and every folder below it, in the order of a `FolderWalk`. It stops once the
+// list holds `most`.
 void CollectSubFolders(const std::filesystem::path& path, std::vector<std::filesystem::path>& folders,
                        std::size_t most = SIZE_MAX);
 

@@ -110,6 +110,36 @@ TEST(FileServices, FolderListingsLastForOneConversion) {
   EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), "b.prt");
 }
 
+// Of the names that differ only in case, the last in text order; the same once enough names were asked to index them.
+TEST(FileServices, ANameInAnyCaseIsTheLastOfThatSpellingInTextOrder) {
+  const test::ScratchFolder folder;
+  for (const char* name : {"bolt.prt", "BOLT.prt", "Nut.prt", "pin.PRT", "x"}) folder.Write(name, "");
+  const std::pair<const char*, const char*> asked[] = {{"BOLT.PRT", "bolt.prt"}, {"bolt.prt", "bolt.prt"},
+                                                       {"nut.prt", "Nut.prt"},   {"NUT.PRT", "Nut.prt"},
+                                                       {"PIN.prt", "pin.PRT"},   {"pin.prt1", nullptr},
+                                                       {"washer.prt", nullptr},  {"X", "x"},
+                                                       {"y", nullptr},           {"", nullptr}};
+  const KeptFolderListings conversion;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [name, found] : asked) {
+      EXPECT_EQ(FindNameInAnyCase(folder.path(), name),
+                found ? std::optional<std::filesystem::path>(found) : std::nullopt)
+          << name << " in round " << round;
+    }
+  }
+}
+
+// Windows finds a name in any case, Linux only as it is written.
+TEST(FileServices, KnowsWhetherTheSystemFindsANameInAnyCase) {
+  const test::ScratchFolder folder;
+  const auto part = folder.Write("Top.prt", "");
+  const bool in_any_case = std::filesystem::exists(folder / "tOP.PRT");
+  EXPECT_EQ(FindsNamesInAnyCase(part), in_any_case);
+  EXPECT_EQ(FindsNamesInAnyCase(folder.Write("top.prt", "")), in_any_case);
+  EXPECT_FALSE(FindsNamesInAnyCase(folder.Write("2024", "")));
+  EXPECT_FALSE(FindsNamesInAnyCase(folder / "absent.prt"));
+}
+
 TEST(Progress, TellsOnlyGrowth) {
   static std::vector<int> told;
   told.clear();

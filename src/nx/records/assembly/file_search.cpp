@@ -22,7 +22,7 @@ std::optional<fs::path> LastNameIn(const fs::path& folder, const Accepts& accept
   const auto entries = ListFolder(folder);
   std::optional<fs::path> last;
   for (const FolderEntry& entry : *entries) {
-    if ((!last || *last < entry.name) && accepts(entry.text)) last = entry.name;
+    if ((!last || last->native() < entry.name) && accepts(NarrowText(entry.name))) last = entry.name;
   }
   return last;
 }
@@ -33,7 +33,11 @@ fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
   const fs::path folder = assembly.parent_path();
   fs::path beside = folder / stored.filename();
   if (FileExists(beside)) return beside;
-  if (const auto name = FindNameInAnyCase(folder, NarrowText(stored.filename()))) return folder / *name;
+  // Where the system ignores case, as on Windows, the look above took any case already, and a folder of thousands of
+  // names on a shared drive is not read for nothing.
+  const bool looked_in_any_case = assembly.has_filename() && FindsNamesInAnyCase(assembly);
+  if (const auto name = looked_in_any_case ? std::nullopt : FindNameInAnyCase(folder, stored.filename()))
+    return folder / *name;
   return FileExists(stored) ? stored : beside;
 }
 

@@ -6,61 +6,70 @@
 #include "nx/records/assembly/file_search.h"
 #include "platform/encoding.h"
 #include "runtime/config.h"
-#include "runtime/file_services.h"
 
 namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The bound counts the whole list, the configured folders too.
 constexpr std::size_t kMostSearchFolders = 501;
-
-enum class SearchPart { Configured, BelowConfigured, Assembly };
-constexpr std::size_t kSearchParts = 3;
-
-// Appends one part of the list. The bound counts the whole list, with the parts before.
-void AppendSearchFolders(SearchPart part, const fs::path& path, std::vector<fs::path>& folders) {
-  std::vector<fs::path> tops;
-  for (const std::string& folder : CurrentOptions().directories) {
-    if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
-  }
-  switch (part) {
-    case SearchPart::Configured:
-      folders.insert(folders.end(), tops.begin(), tops.end());
-      break;
-    case SearchPart::BelowConfigured:
-      for (const fs::path& top : tops) CollectFoldersBelow(top, folders, kMostSearchFolders);
-      break;
-    case SearchPart::Assembly:
-      CollectSubFolders(path, folders, kMostSearchFolders);
-      break;
-  }
-}
 
 }  // namespace
 
-std::vector<fs::path> CollectSearchFolders(const fs::path& path) {
+const fs::path* UgSearchFolders::At(std::size_t index) {
+  while (index >= folders_.size()) {
+    if (!WalkFurther()) return nullptr;
+  }
+  return &folders_[index];
+}
+
+bool UgSearchFolders::WalkFurther() {
+  if (!starts_) {
+    std::vector<fs::path> tops;
+    for (const std::string& folder : CurrentOptions().directories) {
+      if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
+    }
+    starts_.emplace();
+    for (const fs::path& top : tops) starts_->push_back({top, std::nullopt});
+    for (const fs::path& top : tops) starts_->push_back({top, FolderWalk::Start::Below});
+    starts_->push_back({assembly_.parent_path(), FolderWalk::Start::WithTheFolder});
+  }
+  while (walk_ || next_start_ < starts_->size()) {
+    if (walk_) {
+      std::optional<fs::path> folder;
+      if (folders_.size() < kMostSearchFolders) folder = walk_->Next();
+      if (folder) {
+        folders_.push_back(std::move(*folder));
+        return true;
+      }
+      walk_.reset();
+      continue;
+    }
+    const Start& start = (*starts_)[next_start_++];
+    if (!start.walk) {
+      folders_.push_back(start.folder);
+      return true;
+    }
+    walk_.emplace(start.folder, *start.walk);
+  }
+  return false;
+}
+
+std::vector<fs::path> CollectSearchFolders(const fs::path& assembly) {
+  UgSearchFolders list(assembly);
   std::vector<fs::path> folders;
-  for (std::size_t part = 0; part < kSearchParts; ++part)
-    AppendSearchFolders(static_cast<SearchPart>(part), path, folders);
+  for (std::size_t index = 0; const fs::path* folder = list.At(index); ++index) folders.push_back(*folder);
   return folders;
 }
 
 fs::path UgComponentFileLocator::Locate(const fs::path& component) {
   if (!component.has_filename() || FileExists(component)) return component;
-  for (std::size_t next = 0; next < folders_.size() || WalkFurther(); ++next) {
-    const fs::path candidate = FindUgComponentFile(folders_[next], component);
+  for (std::size_t index = 0; const fs::path* folder = folders_.At(index); ++index) {
+    const fs::path candidate = FindUgComponentFile(*folder, component);
     if (FileExists(candidate)) return candidate;
   }
   return component;
-}
-
-bool UgComponentFileLocator::WalkFurther() {
-  const std::size_t known = folders_.size();
-  while (folders_.size() == known && parts_ < kSearchParts) {
-    AppendSearchFolders(static_cast<SearchPart>(parts_++), assembly_, folders_);
-  }
-  return folders_.size() > known;
 }
 
 }  // namespace ostrel

@@ -3,32 +3,53 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "runtime/file_services.h"
+
 namespace ostrel {
 
-// The search folders of the configuration, the folders below them, and then the folder of `path` with those below it.
-// The list ends once it holds more than 500, so that a folder with thousands below it, or a shared drive, costs no
-// more than a look at those.
-std::vector<std::filesystem::path> CollectSearchFolders(const std::filesystem::path& path);
-
-class UgComponentFileLocator {
+// The search folders of the configuration, the folders below them, and then the folder of the assembly with those
+// below it. The list ends once it holds more than 500, so that a folder with thousands below it, or a shared drive,
+// costs no more than a look at those. It is walked on the disk one folder at a time, only as far as it is asked for.
+class UgSearchFolders {
  public:
-  explicit UgComponentFileLocator(std::filesystem::path assembly) : assembly_(std::move(assembly)) {}
+  explicit UgSearchFolders(std::filesystem::path assembly) : assembly_(std::move(assembly)) {}
 
-  // The path itself when that file exists. Otherwise the first file of that name, in any case, in the folders that
-  // `CollectSearchFolders` gives for the assembly; and failing that the path itself again.
-  std::filesystem::path Locate(const std::filesystem::path& component);
+  // The folder at that place of the list, walking on to it; nothing past the end.
+  const std::filesystem::path* At(std::size_t index);
 
  private:
-  // Appends the next part of the list that holds a folder; false when no part is left.
+  struct Start {
+    std::filesystem::path folder;
+    // Nothing for the folder alone.
+    std::optional<FolderWalk::Start> walk;
+  };
+
   bool WalkFurther();
 
   std::filesystem::path assembly_;
-  // The list is walked on the disk part by part, and only as far as a file has been looked for.
+  std::optional<std::vector<Start>> starts_;
+  std::size_t next_start_ = 0;
+  std::optional<FolderWalk> walk_;
   std::vector<std::filesystem::path> folders_;
-  std::size_t parts_ = 0;
+};
+
+// The whole list, walked at once.
+std::vector<std::filesystem::path> CollectSearchFolders(const std::filesystem::path& assembly);
+
+class UgComponentFileLocator {
+ public:
+  explicit UgComponentFileLocator(std::filesystem::path assembly) : folders_(std::move(assembly)) {}
+
+  // The path itself when that file exists. Otherwise the first file of that name, in any case, in the folders of
+  // `UgSearchFolders` for the assembly; and failing that the path itself again.
+  std::filesystem::path Locate(const std::filesystem::path& component);
+
+ private:
+  UgSearchFolders folders_;
 };
 
 }  // namespace ostrel

@@ -113,6 +113,20 @@ TEST(ComponentFiles, AreLookedForInTheSearchFoldersAndThenBelowTheAssemblyButNot
   EXPECT_EQ(locator.Locate("gone/washer.prt"), "gone/washer.prt");
 }
 
+// The walk goes no further than the folder that holds the file: one after it is read only when a later search goes on
+// to it, and then as it is by that time.
+TEST(ComponentFiles, TheWalkStopsAtTheFirstFolderThatHoldsTheFile) {
+  const ScratchFolder folder;
+  const KeptFolderListings conversion;
+  const auto pin = folder.Write("job/a/pin.prt", "x");
+  std::filesystem::create_directories(folder / "job/b");
+  UgComponentFileLocator locator(folder.Write("job/top.prt", "x"));
+
+  EXPECT_EQ(locator.Locate("gone/pin.prt"), pin);
+  const auto washer = folder.Write("job/b/c/washer.prt", "x");
+  EXPECT_EQ(locator.Locate("gone/washer.prt"), washer);
+}
+
 // A name beside the assembly in another case counts: of several, the last in text order, as a listing gives them.
 TEST(ComponentFiles, BesideTheAssemblyTheExactNameComesFirstThenAnyCase) {
   const ScratchFolder folder;
