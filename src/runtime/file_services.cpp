@@ -34,13 +34,7 @@ FolderListings& CurrentFolderListings() {
   return listings;
 }
 
-FolderListing ReadFolder(const fs::path& folder) {
-  FolderListing listing;
-  for (platform::ListedName& listed : platform::ListFolderNames(folder)) {
-    listing.entries.push_back({std::move(listed.name), listed.is_folder});
-  }
-  return listing;
-}
+FolderListing ReadFolder(const fs::path& folder) { return {.entries = platform::ListFolderNames(folder)}; }
 
 std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   FolderListings& listings = CurrentFolderListings();

@@ -23,10 +23,7 @@ enum class CopyResult { Copied = 0, SourceUnreadable = -1, DestinationUnwritable
 bool FileExists(const std::filesystem::path& path);
 
 // One name of a folder, as the system gives it, and whether it is a folder itself.
-struct FolderEntry {
-  std::filesystem::path::string_type name;
-  bool is_folder = false;
-};
+using FolderEntry = platform::ListedName;
 
 // The names of a folder, in no set order; none when it cannot be read. While listings are kept, each folder is read
 // from the disk once: the search for components looks into the same folders again and again, and a folder of 20,000
