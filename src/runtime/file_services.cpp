@@ -27,6 +27,14 @@ struct FolderListing {
 struct FolderListings {
   int keepers = 0;
   std::map<fs::path, std::shared_ptr<FolderListing>> folders;
+  // By folder, whether the system finds its names in any case: asked once, as on a shared drive each question is a
+  // round trip.
+  std::map<fs::path, bool> finds_in_any_case;
+
+  void Forget() {
+    folders.clear();
+    finds_in_any_case.clear();
+  }
 };
 
 FolderListings& CurrentFolderListings() {
@@ -81,6 +89,24 @@ std::optional<std::size_t> LookThrough(const FolderListing& listing, const fs::p
   return last;
 }
 
+// The letters a to z in the other case.
+fs::path::string_type InOtherCase(fs::path::string_type name) {
+  for (auto& character : name) {
+    if (character >= 'A' && character <= 'Z') {
+      character = static_cast<fs::path::value_type>(character - 'A' + 'a');
+    } else {
+      character = InCapitals(character);
+    }
+  }
+  return name;
+}
+
+// Whether the name in the other case leads to the same file.
+bool FindsInOtherCase(const fs::path& file, const fs::path::string_type& other) {
+  const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(file);
+  return identity && platform::GetFileIdentity(file.parent_path() / other) == identity;
+}
+
 std::optional<std::size_t> FindEntryInAnyCase(FolderListing& listing, const fs::path::string_type& capitals) {
   if (listing.answers.size() >= kLooksBeforeIndex) {
     if (!listing.indexed) IndexInAnyCase(listing);
@@ -116,24 +142,21 @@ std::optional<fs::path> FindNameInAnyCase(const fs::path& folder, const fs::path
 }
 
 bool FindsNamesInAnyCase(const fs::path& file) {
-  fs::path::string_type other = file.filename().native();
-  for (auto& character : other) {
-    if (character >= 'A' && character <= 'Z')
-      character = static_cast<fs::path::value_type>(character - 'A' + 'a');
-    else
-      character = InCapitals(character);
-  }
+  const fs::path::string_type other = InOtherCase(file.filename().native());
   if (other == file.filename().native()) return false;
-  const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(file);
-  return identity && platform::GetFileIdentity(file.parent_path() / other) == identity;
+  FolderListings& listings = CurrentFolderListings();
+  if (listings.keepers == 0) return FindsInOtherCase(file, other);
+  const auto [known, is_new] = listings.finds_in_any_case.try_emplace(file.parent_path());
+  if (is_new) known->second = FindsInOtherCase(file, other);
+  return known->second;
 }
 
 KeptFolderListings::KeptFolderListings() {
-  if (CurrentFolderListings().keepers++ == 0) CurrentFolderListings().folders.clear();
+  if (CurrentFolderListings().keepers++ == 0) CurrentFolderListings().Forget();
 }
 
 KeptFolderListings::~KeptFolderListings() {
-  if (--CurrentFolderListings().keepers == 0) CurrentFolderListings().folders.clear();
+  if (--CurrentFolderListings().keepers == 0) CurrentFolderListings().Forget();
 }
 
 namespace {
