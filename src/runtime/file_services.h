@@ -74,6 +74,7 @@ class FolderWalk {
   void ReadComing(Level& level);
 
   std::vector<Level> levels_;
+  // With `WithTheFolder`, the folder itself, which comes first.
   std::optional<std::filesystem::path> first_;
 };
 
