@@ -47,7 +47,8 @@ FolderListing ReadFolder(const fs::path& folder) { return {.entries = platform::
 std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   FolderListings& listings = CurrentFolderListings();
   if (listings.keepers == 0) return std::make_shared<FolderListing>(ReadFolder(folder));
-  std::shared_ptr<FolderListing>& kept = listings.folders[folder];
+  // "lib/" and "lib" are one folder.
+  std::shared_ptr<FolderListing>& kept = listings.folders[folder.has_filename() ? folder : folder.parent_path()];
   if (!kept) kept = std::make_shared<FolderListing>(ReadFolder(folder));
   return kept;
 }
@@ -211,26 +212,6 @@ void FolderWalk::ReadComing(Level& level) {
     if (entry.is_folder) level.coming.push_back(&entry.name);
   }
   std::ranges::make_heap(level.coming, ComesAfter);
-}
-
-namespace {
-
-void CollectWalk(FolderWalk walk, std::vector<fs::path>& folders, std::size_t most) {
-  while (folders.size() < most) {
-    std::optional<fs::path> folder = walk.Next();
-    if (!folder) return;
-    folders.push_back(std::move(*folder));
-  }
-}
-
-}  // namespace
-
-void CollectSubFolders(const fs::path& path, std::vector<fs::path>& folders, std::size_t most) {
-  CollectWalk(FolderWalk(path.parent_path(), FolderWalk::Start::WithTheFolder), folders, most);
-}
-
-void CollectFoldersBelow(const fs::path& folder, std::vector<fs::path>& folders, std::size_t most) {
-  CollectWalk(FolderWalk(folder, FolderWalk::Start::Below), folders, most);
 }
 
 }  // namespace ostrel

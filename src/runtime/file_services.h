@@ -78,15 +78,6 @@ class FolderWalk {
   std::optional<std::filesystem::path> first_;
 };
 
-// Appends the folder that holds `path` and every folder below it, in the order of a `FolderWalk`. It stops once the
-// list holds `most`.
-void CollectSubFolders(const std::filesystem::path& path, std::vector<std::filesystem::path>& folders,
-                       std::size_t most = SIZE_MAX);
-
-// Appends the folders below `folder`, not `folder` itself, in the same order and with the same stop.
-void CollectFoldersBelow(const std::filesystem::path& folder, std::vector<std::filesystem::path>& folders,
-                         std::size_t most = SIZE_MAX);
-
 inline bool GetFilePos(std::FILE* stream, std::fpos_t& position) { return std::fgetpos(stream, &position) == 0; }
 inline bool SetFilePos(std::FILE* stream, const std::fpos_t& position) { return std::fsetpos(stream, &position) == 0; }
 

@@ -85,7 +85,8 @@ TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwardsButNotSideways)
   std::filesystem::create_directory_symlink(root.path(), root / "c" / "up", links_may_be_unsupported);
   std::filesystem::create_directory_symlink(root / "c" / "d", root / "e", links_may_be_unsupported);
   std::vector<std::filesystem::path> folders;
-  CollectSubFolders(root / "part.prt", folders);
+  FolderWalk walk(root.path(), FolderWalk::Start::WithTheFolder);
+  while (std::optional<std::filesystem::path> folder = walk.Next()) folders.push_back(*folder);
   if (links_may_be_unsupported) {
     EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
   } else {
@@ -105,6 +106,7 @@ TEST(FileServices, FolderListingsLastForOneConversion) {
     folder.Write("b.prt", "");
     { const KeptFolderListings search_within_it; }
     EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), std::nullopt);
+    EXPECT_EQ(FindNameInAnyCase(folder / "", "b.prt"), std::nullopt);  // The same folder, read once.
   }
   const KeptFolderListings next_conversion;
   EXPECT_EQ(FindNameInAnyCase(folder.path(), "b.prt"), "b.prt");

@@ -17,6 +17,19 @@ constexpr std::size_t kMostSearchFolders = 501;
 
 }  // namespace
 
+// Read when the list is first walked: the configuration is set by then.
+std::vector<UgSearchFolders::Start> UgSearchFolders::SearchStarts(const fs::path& assembly) {
+  std::vector<fs::path> tops;
+  for (const std::string& folder : CurrentOptions().directories) {
+    if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
+  }
+  std::vector<Start> starts;
+  for (const fs::path& top : tops) starts.push_back({top, std::nullopt});
+  for (const fs::path& top : tops) starts.push_back({top, FolderWalk::Start::Below});
+  starts.push_back({assembly.parent_path(), FolderWalk::Start::WithTheFolder});
+  return starts;
+}
+
 const fs::path* UgSearchFolders::At(std::size_t index) {
   while (index >= folders_.size()) {
     if (!WalkFurther()) return nullptr;
@@ -25,16 +38,7 @@ const fs::path* UgSearchFolders::At(std::size_t index) {
 }
 
 bool UgSearchFolders::WalkFurther() {
-  if (!starts_) {
-    std::vector<fs::path> tops;
-    for (const std::string& folder : CurrentOptions().directories) {
-      if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
-    }
-    starts_.emplace();
-    for (const fs::path& top : tops) starts_->push_back({top, std::nullopt});
-    for (const fs::path& top : tops) starts_->push_back({top, FolderWalk::Start::Below});
-    starts_->push_back({assembly_.parent_path(), FolderWalk::Start::WithTheFolder});
-  }
+  if (!starts_) starts_ = SearchStarts(assembly_);
   while (walk_ || next_start_ < starts_->size()) {
     if (walk_) {
       std::optional<fs::path> folder;

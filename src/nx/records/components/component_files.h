@@ -18,7 +18,7 @@ class UgSearchFolders {
  public:
   explicit UgSearchFolders(std::filesystem::path assembly) : assembly_(std::move(assembly)) {}
 
-  // The folder at that place of the list, walking on to it; nothing past the end.
+  // The folder at that place of the list, walking on to it; nothing past the end. The next call may move it.
   const std::filesystem::path* At(std::size_t index);
 
  private:
@@ -28,6 +28,7 @@ class UgSearchFolders {
     std::optional<FolderWalk::Start> walk;
   };
 
+  static std::vector<Start> SearchStarts(const std::filesystem::path& assembly);
   bool WalkFurther();
 
   std::filesystem::path assembly_;
@@ -37,7 +38,7 @@ class UgSearchFolders {
   std::vector<std::filesystem::path> folders_;
 };
 
-// The whole list, walked at once.
+// The whole list, walked at once, for a look at it.
 std::vector<std::filesystem::path> CollectSearchFolders(const std::filesystem::path& assembly);
 
 class UgComponentFileLocator {
