@@ -64,6 +64,7 @@ class DxfGroups {
     return line;
   }
 
+  // The plug-in links the platform layer alone, so it has its own.
   static std::string_view Trimmed(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string_view::npos) return {};

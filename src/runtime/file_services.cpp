@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "util/text.h"
 
 namespace ostrel {
 namespace {
@@ -57,18 +58,13 @@ std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
 // for one by one: an assembly beside a big folder most often asks it for one or two.
 constexpr std::size_t kLooksBeforeIndex = 8;
 
-// The letters a to z in capitals; the others, on Windows wide, as they are.
-constexpr fs::path::value_type InCapitals(fs::path::value_type character) {
-  return character >= 'a' && character <= 'z' ? static_cast<fs::path::value_type>(character - 'a' + 'A') : character;
-}
-
 fs::path::string_type InCapitals(fs::path::string_type name) {
-  for (auto& character : name) character = InCapitals(character);
+  for (auto& character : name) character = ToUpper(character);
   return name;
 }
 
 bool SameInAnyCase(const fs::path::string_type& name, const fs::path::string_type& capitals) {
-  return std::ranges::equal(name, capitals, [](auto left, auto right) { return InCapitals(left) == right; });
+  return std::ranges::equal(name, capitals, [](auto left, auto right) { return ToUpper(left) == right; });
 }
 
 void IndexInAnyCase(FolderListing& listing) {
@@ -92,13 +88,7 @@ std::optional<std::size_t> LookThrough(const FolderListing& listing, const fs::p
 
 // The letters a to z in the other case.
 fs::path::string_type InOtherCase(fs::path::string_type name) {
-  for (auto& character : name) {
-    if (character >= 'A' && character <= 'Z') {
-      character = static_cast<fs::path::value_type>(character - 'A' + 'a');
-    } else {
-      character = InCapitals(character);
-    }
-  }
+  for (auto& character : name) character = character == ToLower(character) ? ToUpper(character) : ToLower(character);
   return name;
 }
 

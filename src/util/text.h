@@ -1,6 +1,7 @@
 // Small operations on 8-bit texts. Letters and digits are those of ASCII, whatever the locale.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,15 @@ inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 constexpr bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 constexpr bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// The letters a to z in capitals, and back; any other character, 8-bit or wide, as it is.
+template <std::integral Character>
+constexpr Character ToUpper(Character c) {
+  return c >= 'a' && c <= 'z' ? static_cast<Character>(c - 'a' + 'A') : c;
+}
+template <std::integral Character>
+constexpr Character ToLower(Character c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<Character>(c - 'A' + 'a') : c;
+}
 
 std::string ToUpper(std::string_view text);
 
@@ -26,6 +35,9 @@ inline std::size_t TextLength(const char* text) { return text ? std::string_view
 
 // The text without the blanks at its end. The first character always stays, so blanks alone give one blank.
 std::string_view TrimTrailingBlanks(std::string_view text);
+
+// The text without those characters at either end.
+std::string_view Trim(std::string_view text, std::string_view characters = kWhiteSpace);
 
 // Whether nothing is left after TrimTrailingBlanks, which is so for the empty text only.
 inline bool IsBlankText(std::string_view text) { return TrimTrailingBlanks(text).empty(); }

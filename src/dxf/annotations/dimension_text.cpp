@@ -12,6 +12,7 @@
 #include "dxf/group_codes.h"
 #include "dxf/sections/fixed_tables.h"
 #include "util/number_text.h"
+#include "util/text.h"
 
 namespace ostrel {
 namespace {
@@ -52,17 +53,9 @@ struct DecimalNumber {
   char sign = 0;          // '+', '-' or 0
 };
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool IsDigit(char character) { return character >= '0' && character <= '9'; }
-
 // Digits, with one decimal sign of either kind between them, after an optional sign.
 std::optional<DecimalNumber> ReadDecimalNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text, " ");
   DecimalNumber number;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     number.sign = text.front();
@@ -237,7 +230,7 @@ void AddTolerancesAsText(TextAsItReads& text, const DimensionTexts& parts) {
   const std::string upper = EncodeDxfText(*parts.upper).text;
   const std::string lower = parts.lower ? EncodeDxfText(*parts.lower).text : "-0.0";
   if (WritesR12()) {
-    text.Append(' ' + std::string(Trimmed(upper)) + ' ' + std::string(Trimmed(lower)));
+    text.Append(' ' + std::string(Trim(upper, " ")) + ' ' + std::string(Trim(lower, " ")));
   } else {
     text.Append("\\S" + upper + "^ " + lower + ';');
   }
