@@ -2,6 +2,7 @@
 #include "util/zel_axis_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ostrel {
 
@@ -12,7 +13,9 @@ Zel_AxisSystem Zel_AxisSystem::operator*(const Zel_AxisSystem& inner) const {
 
 int Zel_AxisSystem::Invert() {
   const double determinant = x_.Dot(y_.Cross(z_));
-  if (determinant == 0) return Zel_ErrorStatus::kFailed;
+  // A placement that holds no number, or a scale of 0, would "invert" into one that holds none.
+  if (determinant == 0 || !std::isfinite(determinant) || scale_ == 0 || !std::isfinite(scale_))
+    return Zel_ErrorStatus::kFailed;
   // The rows of the inverse are the cross products of the other two axes.
   const Zel_Vector3D rows[] = {y_.Cross(z_) / determinant, z_.Cross(x_) / determinant, x_.Cross(y_) / determinant};
   x_ = {rows[0].x, rows[1].x, rows[2].x};

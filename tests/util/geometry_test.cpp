@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "util/zel_axis_system.h"
 #include "util/zel_matrix.h"
 
@@ -36,9 +38,13 @@ TEST(AxisSystem, ComposesInnerFirstAndInverts) {
   EXPECT_TRUE((inverse * skew).IsIdentity());
   EXPECT_FALSE(skew.HasEqualAxisLengths());
 
-  Zel_AxisSystem flat(kUnitX, kUnitX, kUnitZ, point);
-  EXPECT_EQ(flat.Invert(), -1);
-  EXPECT_EQ(flat.GetOrigin(), point);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (Zel_AxisSystem singular :
+       {Zel_AxisSystem(kUnitX, kUnitX, kUnitZ, point), Zel_AxisSystem(kUnitX, kUnitY, {0, 0, nan}, point),
+        Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, 0), Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, nan)}) {
+    EXPECT_EQ(singular.Invert(), -1);
+    EXPECT_EQ(singular.GetOrigin(), point);
+  }
 }
 
 TEST(Matrix, InvertsOrSaysThatItCannot) {
