@@ -98,7 +98,7 @@ Surface OffsetBsplineSurfaceRecord(const st_offset_surface& offset, const std::o
   if (!surface) return nullptr;
   const std::unique_ptr<ci::S_NURBS> approximation = surface->approx_offset(offset.distance);
   if (!approximation) {
-    ReportLostOffset(offset, "could not be approximated within the work allowed for it");
+    ReportLostOffset(offset, "could not be approximated, or not within the work allowed for it");
     return nullptr;
   }
   return SNurbsToBsplineSurface(*approximation);

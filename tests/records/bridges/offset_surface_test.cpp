@@ -165,8 +165,8 @@ TEST(OffsetSurface, WorkIsBoundedAndWhatDoesNotConvergeWithinItIsLeftOutWithAWar
       ExpectOffset(result, basis, distance, 1e-5 * (spans + 1));
       EXPECT_EQ(reports.ReadReport(), "");
     } else {
-      EXPECT_THAT(reports.ReadReport(), HasSubstr("The offset surface of face 12 could not be approximated within the "
-                                                  "work allowed for it, and is left out."));
+      EXPECT_THAT(reports.ReadReport(), HasSubstr("The offset surface of face 12 could not be approximated, or not "
+                                                  "within the work allowed for it, and is left out."));
     }
   }
 }
