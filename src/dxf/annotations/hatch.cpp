@@ -62,8 +62,9 @@ void WriteHatchEntity(DxfWriterContext& writer, st_fill_area_occurrence& area) {
   if (paths.empty()) return;
 
   const HatchType type = HatchTypeOf(area.style);
-  if (!area.style.hatchings.empty())
+  if (!area.style.hatchings.empty()) {
     area.header.colour = area.style.hatchings.front().hatch_line_appearance.curve_colour.number;
+  }
 
   if (WritesR12()) return DrawHatch(writer, area.header, paths, area.style, type);
 

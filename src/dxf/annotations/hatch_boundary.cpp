@@ -119,11 +119,15 @@ void WriteEdgeGroups(DxfStream& out, const SplineEdge& edge) {
 
 // Steps of equal angle, few enough that no chord strays further than `tolerance` from the arc.
 std::vector<Zel_Point3D> ArcPoints(const ArcEdge& arc, double tolerance) {
+  // A tenth of a degree a step: beyond that a finer tolerance asks for more points than any sheet shows.
   constexpr int kMostSteps = 3600;
+  // No chord of an arc whose radius is within the tolerance strays further: a quarter turn a step keeps its shape.
+  constexpr double kStepOfATinyArc = kPi / 2;
   double sweep = DegreesToRadians(arc.angles.end - arc.angles.start);
   sweep -= kTwoPi * std::floor(sweep / kTwoPi);
   if (sweep == 0) sweep = kTwoPi;
-  const double step_for_tolerance = arc.radius > tolerance ? 2 * std::acos(1 - tolerance / arc.radius) : kPi / 2;
+  const double step_for_tolerance =
+      arc.radius > tolerance ? 2 * std::acos(1 - tolerance / arc.radius) : kStepOfATinyArc;
   const int steps = std::clamp(static_cast<int>(std::ceil(sweep / step_for_tolerance)), 1, kMostSteps);
   std::vector<Zel_Point3D> points;
   const double start = DegreesToRadians(arc.angles.start);

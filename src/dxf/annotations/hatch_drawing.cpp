@@ -180,8 +180,9 @@ void DrawHatch(DxfWriterContext& writer, const st_header& header, const std::vec
   if (strokes.empty()) return;
 
   HatchMarks marks;
-  if (type == HatchType::Solid) AddSolidFill(strokes, marks);
-  if (type != HatchType::Solid) {
+  if (type == HatchType::Solid) {
+    AddSolidFill(strokes, marks);
+  } else {
     for (const st_fill_area_style_hatching& hatching : style.hatchings) {
       AddPatternLines(strokes, PatternLineOf(hatching, type), marks);
     }

@@ -7,7 +7,7 @@
 
 #include "dxf/entities/anonymous_block.h"
 #include "dxf/entities/curve_entities.h"
-#include "records/bridges/kit_records.h"
+#include "records/bridges/kit_curves.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/conversion/parametric.h"
 #include "records/geometry/curves/control_points.h"
@@ -29,15 +29,6 @@ bool WantsPolylines() { return CurrentOptions().transformation.curve_to_polyline
 // parabolas whose length LibreCAD still works out, and more than any drawing shows.
 constexpr int kQuadratic = 2;
 constexpr double kStraightSpline = 1e-6;
-
-// The same curve one degree higher, with the same look; null when it cannot be made.
-Ref<st_b_spline_curve> RaisedByOneDegree(const st_b_spline_curve& spline) {
-  auto curve = CurveEntityToKit(spline);
-  if (!curve || curve->ElevateDegree(1) != KitStatus::Success) return nullptr;
-  Ref<st_b_spline_curve> raised = KitCurveToEntity(*curve);
-  raised->header = spline.header;
-  return raised;
-}
 
 // All of the look but the layer.
 void InheritStroke(st_header& held, const st_header& holder) {
@@ -121,7 +112,8 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
     return WriteLineBetween(writer, rational->header, line->pnt, line->end_pnt);
   }
   if (rational->degree == kQuadratic) {
-    if (const Ref<st_b_spline_curve> cubic = RaisedByOneDegree(*rational)) return WriteSplineEntity(writer, *cubic);
+    if (const Ref<st_b_spline_curve> cubic = ElevatedCurveEntity(*rational, 1))
+      return WriteSplineEntity(writer, *cubic);
   }
   WriteSplineEntity(writer, *rational);
 }

@@ -122,4 +122,12 @@ Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
   return piece == basis ? CopyRecord(basis) : piece;
 }
 
+Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise) {
+  auto curve = CurveEntityToKit(spline);
+  if (!curve || curve->ElevateDegree(rise) != KitStatus::Success) return nullptr;
+  Ref<st_b_spline_curve> raised = KitCurveToEntity(*curve);
+  raised->header = spline.header;
+  return raised;
+}
+
 }  // namespace ostrel

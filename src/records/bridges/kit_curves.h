@@ -1,4 +1,5 @@
-// Curve records offset and cut by the NURBS kit. Each result is a new rational B-spline curve with knots, or null.
+// Curve records offset, cut and raised by the NURBS kit. Each result is a new rational B-spline curve with knots, or
+// null.
 #pragma once
 
 #include "records/curves.h"
@@ -16,5 +17,8 @@ Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed);
 void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
 // The same piece as a record of its own, for a basis that is a rational B-spline with knots.
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
+
+// The same curve, with the same header, `rise` degrees higher.
+Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise);
 
 }  // namespace ostrel
