@@ -101,6 +101,34 @@ TEST_F(FileLayoutTest, R12HoldsOnlyWhatR12HasAndDefinesTheStylesThatItNames) {
   EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE", "STYLE"));
 }
 
+// The kind of each dash (74) came after R12, whose readers refuse a line type that gives one.
+TEST_F(FileLayoutTest, OnlyReleasesAfterR12SayWhatKindEachDashIs) {
+  const std::map<std::string, std::string> later = {
+      {"CONTINUOUS", ""},
+      {"DASHED", "49=0.5 74=0 49=-0.25 74=0"},
+      {"PHANTOM", "49=1.25 74=0 49=-0.25 74=0 49=0.25 74=0 49=-0.25 74=0 49=0.25 74=0 49=-0.25 74=0"},
+      {"AXES", "49=1.25 74=0 49=-0.25 74=0 49=0.25 74=0 49=-0.25 74=0"},
+      {"DOT", "49=0.0 74=0 49=-0.25 74=0"},
+  };
+  const std::map<std::string, std::string> r12 = {
+      {"CONTINUOUS", ""},
+      {"DASHED", "49=0.5 49=-0.25"},
+      {"PHANTOM", "49=1.25 49=-0.25 49=0.25 49=-0.25 49=0.25 49=-0.25"},
+      {"AXES", "49=1.25 49=-0.25 49=0.25 49=-0.25"},
+      {"DOT", "49=0.0 49=-0.25"},
+  };
+  for (const int version : {9, 14, 15}) {
+    config_->dxf.version = version;
+    const DxfFile file = Write(EveryKind());
+    std::map<std::string, std::string> dashes;
+    for (const DxfRecord& line_type : file.Table("LTYPE")) {
+      if (line_type.Text(2).starts_with("BY")) continue;
+      dashes[line_type.Text(2)] = line_type.From(49);
+    }
+    EXPECT_EQ(dashes, version == 9 ? r12 : later) << version;
+  }
+}
+
 TEST_F(FileLayoutTest, TheHeaderAndTheDimensionStylesFollowTheUnitAndTheSheet) {
   st_drawing sheet;
   sheet.header.info.GetOrCreate().lengths = {297, 420};

@@ -65,7 +65,8 @@ void WriteLinetypePattern(DxfStream& out, const LinetypePattern& pattern) {
   for (const std::string_view dash : pattern.dashes) {
     if (dash.empty()) break;
     WriteGroup(out, group::table::kDashLength, dash);
-    WriteGroup(out, group::table::kDashKind, "   0");
+    // R12 knows no kinds of dash, and its readers refuse a line type that gives one.
+    if (!WritesR12()) WriteGroup(out, group::table::kDashKind, "   0");
   }
 }
 
