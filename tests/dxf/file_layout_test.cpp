@@ -101,6 +101,25 @@ TEST_F(FileLayoutTest, R12HoldsOnlyWhatR12HasAndDefinesTheStylesThatItNames) {
   EXPECT_THAT(Write({}).TableNames(), ElementsAre("LTYPE", "STYLE"));
 }
 
+// A reader takes the head of a table group by group in the order of the reference: the subclass of every table and
+// the count, and only then the table's own subclass.
+TEST_F(FileLayoutTest, ATableGivesItsCountBeforeItsOwnSubclass) {
+  for (const int version : {14, 15}) {
+    config_->dxf.version = version;
+    const DxfFile file = Write(EveryKind());
+    std::map<std::string, std::string> heads;
+    for (const DxfRecord& record : file.Section("TABLES")) {
+      if (record.type == "TABLE") heads[record.Text(2)] = record.From(100);
+    }
+    EXPECT_EQ(heads.size(), 9u);
+    for (const auto& [table, head] : heads) {
+      EXPECT_THAT(head, testing::StartsWith("100=AcDbSymbolTable 70=")) << table << " in " << version;
+    }
+    EXPECT_EQ(heads["DIMSTYLE"], version == 14 ? "100=AcDbSymbolTable 70=1"
+                                               : "100=AcDbSymbolTable 70=1 100=AcDbDimStyleTable");
+  }
+}
+
 // The kind of each dash (74) came after R12, whose readers refuse a line type that gives one.
 TEST_F(FileLayoutTest, OnlyReleasesAfterR12SayWhatKindEachDashIs) {
   const std::map<std::string, std::string> later = {

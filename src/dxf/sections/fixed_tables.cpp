@@ -146,12 +146,9 @@ void WriteAppidTable(DxfStream& out) {
 }
 
 void WriteDimstyleTable(DxfStream& out, bool millimetres, std::int64_t text_style_handle) {
-  WriteGroup(out, group::kType, "TABLE");
-  WriteGroup(out, group::kName, "DIMSTYLE");
-  WriteHandleGroup(out);
-  WriteSubclassMarker(out, "AcDbSymbolTable");
+  // The count belongs to the subclass of every table, and readers take it before the table's own.
+  WriteTableHead(out, "DIMSTYLE", kOne);
   if (WritesR2000()) WriteSubclassMarker(out, "AcDbDimStyleTable");
-  WriteGroup(out, group::table::kRecordCount, kOne);
   for (const bool upright : {false, true}) WriteDimstyle(out, millimetres, upright, text_style_handle);
   WriteTableEnd(out);
 }
