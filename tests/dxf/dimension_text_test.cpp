@@ -115,13 +115,14 @@ TEST_F(DimensionTextTest, ADimensionRebuiltFromItsGroupsReadsAsNxShowsIt) {
 TEST_F(DimensionTextTest, OlderReleasesSayWhatTheirVariablesCannot) {
   const std::vector<Piece> comma{{"35,0", 10}, {"#", 20, 0, kPlusMinusFont}, {"0,10", 22}, {"R", 8}};
   const std::vector<Piece> point{{"20.00", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}};
-  config_->dxf.version = 14;  // no decimal sign among the dimension variables
+  config_->dxf.version = 14;  // no decimal sign among the dimension variables, and a point is the sign that readers use
   DxfRecord dimension = WriteOne(Measuring(35, comma));
   EXPECT_EQ(dimension.Text(1), "R35,0%%p0,10");
   EXPECT_EQ(Overrides(dimension), "");
   dimension = WriteOne(Measuring(20, point));
   EXPECT_EQ(dimension.Text(1), "<>");
-  EXPECT_EQ(Overrides(dimension), "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8 278=46");
+  EXPECT_EQ(Overrides(dimension), "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8");
+  EXPECT_EQ(Overrides(WriteOne(Measuring(20, {{"20.00", 0}}))), "271=2 45=0.01");
 
   config_->dxf.version = 9;  // no overrides, and no stacked text
   dimension = WriteOne(Measuring(35, comma));

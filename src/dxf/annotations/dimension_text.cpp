@@ -352,7 +352,8 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
       result.text = "<>";
       if (format.text() != result.text) result.value_format = format.text();
       result.value_decimals = NumberOf(parts.value)->decimals;
-      if (*decimal_sign) result.decimal_sign = decimal_sign;
+      // Before 2000 the sign is no variable, and a point is the one that readers show.
+      if (*decimal_sign && WritesR2000()) result.decimal_sign = decimal_sign;
       return result;
     }
   }

@@ -43,7 +43,7 @@ struct DimensionText {
   std::string value_format;              // "<>" with what stands around it; empty when nothing does
   std::optional<int> value_decimals;     // set when "<>" stands for the value
   std::optional<Tolerances> tolerances;  // set when the reader adds them to the text
-  std::optional<char> decimal_sign;      // set when "<>" stands and a number has decimals
+  std::optional<char> decimal_sign;      // set when "<>" stands, a number has decimals and the release says it
   std::optional<double> length_factor;   // the view's, from a length on the sheet to one in the model; none for 1
 };
 
