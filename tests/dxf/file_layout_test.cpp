@@ -115,8 +115,8 @@ TEST_F(FileLayoutTest, ATableGivesItsCountBeforeItsOwnSubclass) {
     for (const auto& [table, head] : heads) {
       EXPECT_THAT(head, testing::StartsWith("100=AcDbSymbolTable 70=")) << table << " in " << version;
     }
-    EXPECT_EQ(heads["DIMSTYLE"], version == 14 ? "100=AcDbSymbolTable 70=1"
-                                               : "100=AcDbSymbolTable 70=1 100=AcDbDimStyleTable");
+    EXPECT_EQ(heads["DIMSTYLE"],
+              version == 14 ? "100=AcDbSymbolTable 70=1" : "100=AcDbSymbolTable 70=1 100=AcDbDimStyleTable");
   }
 }
 
