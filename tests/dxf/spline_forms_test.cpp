@@ -69,7 +69,8 @@ Ref<st_b_spline_curve> WithKnots(const std::vector<double>& flat_knots, Points p
 // The curve over its domain, where all its basis functions are there, and the knots inside.
 struct Domain {
   explicit Domain(const st_b_spline_curve& spline) : data(ToSplineData(spline)) {
-    const bspline::Knots knots{bspline::FittingKnots(data.knots, data.degree, data.points.size()).value(), data.degree};
+    const std::vector<double> flat = bspline::FittingKnots(data.knots, data.degree, data.points.size()).value();
+    const bspline::Knots knots{flat, data.degree};
     start = knots.Start();
     end = knots.End();
     parameters = Samples(start, end, 300);
