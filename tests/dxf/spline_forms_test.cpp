@@ -1,13 +1,20 @@
 // Splines in the forms that draw alike in AutoCAD and LibreCAD: one that lies on one line, such as an arc that a view
-// sees edge-on, as the line that it covers, and a quadratic one as the same curve of degree 3.
+// sees edge-on, as the line that it covers, and a quadratic one as the same curve of degree 3; either the same curve
+// as the spline, whatever its knots.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dxf/writer_fixture.h"
+#include "records/bridges/kit_curves.h"
+#include "records/bridges/spline_records.h"
 #include "records/geometry/curves/bspline_evaluation.h"
+#include "records/geometry/curves/control_points.h"
 #include "support/dxf_splines.h"
 #include "support/near_point.h"
+#include "support/spline_samples.h"
 
 namespace ostrel::test {
 namespace {
@@ -44,6 +51,73 @@ Ref<st_b_spline_curve> ArcSeenEdgeOn(const Zel_Point3D& base, const Zel_Vector3D
 
 // x = 12 t (1 - t) + 4 t^2 turns back at t = 3/4, where x is 4.5.
 Ref<st_b_spline_curve> Overshooting() { return Bezier({{0, 0, 0}, {6, 0, 0}, {4, 0, 0}}, {1, 1, 1}); }
+
+// The degree is what the knots and the points leave.
+Ref<st_b_spline_curve> WithKnots(const std::vector<double>& flat_knots, Points points,
+                                 std::vector<double> weights = {}) {
+  Ref<st_b_spline_curve> spline = st_new_b_spline_curve(ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS);
+  spline->degree = static_cast<int>(flat_knots.size() - points.size()) - 1;
+  auto [values, multiplicities] = bspline::GatherKnots(flat_knots);
+  spline->knots = std::move(values);
+  spline->knot_multiplicities = std::move(multiplicities);
+  if (weights.empty()) weights.assign(points.size(), 1.0);
+  spline->control_points_list = std::move(points);
+  spline->weights_data = std::move(weights);
+  return spline;
+}
+
+// The curve over its domain, where all its basis functions are there, and the knots inside.
+struct Domain {
+  explicit Domain(const st_b_spline_curve& spline) : data(ToSplineData(spline)) {
+    const std::vector<double> flat = bspline::FittingKnots(data.knots, data.degree, data.points.size()).value();
+    const bspline::Knots knots{flat, data.degree};
+    start = knots.Start();
+    end = knots.End();
+    parameters = Samples(start, end, 300);
+    for (const double knot : data.knots.values) {
+      if (start < knot && knot < end) parameters.push_back(knot);
+    }
+  }
+
+  Zel_Point3D At(double t) const { return PointOf(data, t); }
+
+  bspline::CurveData data;
+  double start, end;
+  std::vector<double> parameters;
+};
+
+// How far the entity written strays from the spline, at most: a SPLINE parameter by parameter, a LINE from the
+// spline's ends and from the spline's points on their way.
+double Straying(const DxfRecord& entity, const st_b_spline_curve& spline) {
+  const Domain original(spline);
+  double most = 0;
+  if (entity.type == "LINE") {
+    const auto [x1, y1, z1] = entity.Point(10);
+    const auto [x2, y2, z2] = entity.Point(11);
+    const Zel_Point3D start{x1, y1, z1}, end{x2, y2, z2};
+    most = std::max(Distance(start, original.At(original.start)), Distance(end, original.At(original.end)));
+    for (const double t : original.parameters) {
+      const Zel_Point3D point = original.At(t);
+      const double along = std::clamp((point - start).Dot(end - start) / (end - start).SquaredLength(), 0.0, 1.0);
+      most = std::max(most, Distance(point, start + (end - start) * along));
+    }
+    return most;
+  }
+  const Domain written(SplineOf(entity));
+  most = std::max(std::abs(written.start - original.start), std::abs(written.end - original.end));
+  for (const double t : original.parameters) most = std::max(most, Distance(written.At(t), original.At(t)));
+  return most;
+}
+
+// The diagonal of the box around the control points.
+double Size(const st_b_spline_curve& spline) {
+  Zel_Point3D low = spline.control_points_list.front(), high = low;
+  for (const Zel_Point3D& point : spline.control_points_list) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+  }
+  return Distance(low, high);
+}
 
 TEST_F(SplineFormsTest, ASplineOnOneLineIsTheLineThatItCovers) {
   const Zel_Vector3D slant{0.6, 0.8, 0};
@@ -100,6 +174,62 @@ TEST_F(SplineFormsTest, AQuadraticSplineIsTheSameCurveOfDegreeThree) {
     EXPECT_THAT(point, IsWithin(1e-9, expected));
     EXPECT_NEAR(Distance(point, {}), 1, 1e-9);
   }
+}
+
+TEST_F(SplineFormsTest, EverySplineIsWrittenAsTheSameCurve) {
+  const Points corner{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2, 0, 0}, {2.5, -1, 0}, {3, 0, 0}};
+  const Points wave{{0, 0, 0}, {0.5, 0.8, 0}, {1, -0.3, 0}, {1.6, 0.6, 0}, {2.1, -0.2, 0}, {2.7, 0.4, 0}};
+  const std::vector<double> weights{1, 0.5, 2, 0.7, 1.5, 1};
+  const Points on_a_line{{0, 0, 0}, {4, 2, 0}, {5, 2.5, 0}, {12, 6, 0}, {14, 7, 0}};
+  const struct {
+    std::string name;
+    Ref<st_b_spline_curve> spline;
+    std::string type;
+  } cases[] = {
+      {"a quadratic with a corner at a knot of multiplicity 3", WithKnots({0, 0, 0, 1, 1, 1, 2, 2, 2}, corner),
+       "SPLINE"},
+      {"two rational quadratics with unequal weights at their joint",
+       WithKnots({0, 0, 0, 1, 1, 1, 2, 2, 2}, corner, weights), "SPLINE"},
+      {"a rational quadratic with a double knot", WithKnots({0, 0, 0, 1, 1, 2, 3, 3, 3}, wave, weights), "SPLINE"},
+      {"an unclamped rational quadratic", WithKnots({0, 1, 2, 3, 4, 5, 6, 7, 8}, wave, weights), "SPLINE"},
+      {"a quadratic clamped at its start only", WithKnots({0, 0, 0, 1, 2, 2.5, 3, 4, 6}, wave), "SPLINE"},
+      {"a quadratic clamped at its end only", WithKnots({-2, -1, 0, 1, 2, 3, 3, 3, 3}, wave, weights), "SPLINE"},
+      {"an unclamped rational quadratic with a double knot", WithKnots({0, 1, 2, 3, 3, 5, 6, 7, 8}, wave, weights),
+       "SPLINE"},
+      {"an unclamped rational cubic", WithKnots({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, wave, weights), "SPLINE"},
+      {"an unclamped straight quadratic", WithKnots({0, 1, 2, 3, 4, 5, 6, 7}, on_a_line), "LINE"},
+      {"an unclamped straight rational cubic", WithKnots({0, 1, 2, 3, 4, 5, 7, 8, 9}, on_a_line, {1, 3, 0.5, 2, 1}),
+       "LINE"},
+      {"a straight cubic clamped at its start only", WithKnots({0, 0, 0, 0, 1, 2, 3, 4, 5}, on_a_line), "LINE"},
+  };
+  for (const auto& test : cases) {
+    const DxfRecord entity = WriteOne(test.spline);
+    EXPECT_EQ(entity.type, test.type) << test.name;
+    if (entity.type == "SPLINE") {
+      EXPECT_EQ(entity.Int(71), std::max(3, test.spline->degree)) << test.name;
+    }
+    EXPECT_LE(Straying(entity, *test.spline), 1e-9 * Size(*test.spline)) << test.name;
+  }
+  // Where two pieces meet at one point, it is one control point of the cubic, as at any corner.
+  EXPECT_EQ(SplineOf(WriteOne(cases[1].spline)).knot_multiplicities, (std::vector<int>{4, 3, 4}));
+}
+
+// A spline in two pieces apart, whose gap ezdxf and GDAL draw each in its own way, so that no file is kept of it.
+TEST_F(SplineFormsTest, ASplineThatBreaksApartIsRaisedPieceByPieceAndIsNoLine) {
+  const std::vector<double> knots{0, 0, 0, 1, 1, 1, 2, 2, 2};
+  const Ref<st_b_spline_curve> apart = WithKnots(
+      knots, {{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2.2, 0.4, 0}, {2.5, -1, 0}, {3, 0, 0}}, {1, 0.5, 2, 0.7, 1.5, 1});
+  const Ref<st_b_spline_curve> cubic = ElevatedCurveEntity(*apart, 1);
+  ASSERT_TRUE(cubic);
+  EXPECT_EQ(cubic->knot_multiplicities, (std::vector<int>{4, 4, 4}));
+  const Domain original(*apart), raised(*cubic);
+  for (const double t : original.parameters) EXPECT_THAT(raised.At(t), IsWithin(1e-12, original.At(t))) << t;
+
+  const Ref<st_b_spline_curve> straight =
+      WithKnots(knots, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {11, 0, 0}, {14, 0, 0}, {17, 0, 0}});
+  EXPECT_FALSE(st_bspline_covered_line(*straight, 1e-6));
+  straight->control_points_list[3].x = 6;
+  EXPECT_TRUE(st_bspline_covered_line(*straight, 1e-6));
 }
 
 }  // namespace

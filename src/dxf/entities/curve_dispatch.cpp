@@ -30,6 +30,14 @@ bool WantsPolylines() { return CurrentOptions().transformation.curve_to_polyline
 constexpr int kQuadratic = 2;
 constexpr double kStraightSpline = 1e-6;
 
+// ezdxf and GDAL draw a spline whose knots run on past its ends from its first control point, and not where the curve
+// is, so such a spline is written clamped.
+bool IsClamped(const st_b_spline_curve& spline) {
+  const auto& multiplicities = spline.knot_multiplicities;
+  return !multiplicities.empty() && multiplicities.front() == spline.degree + 1 &&
+         multiplicities.back() == spline.degree + 1;
+}
+
 // All of the look but the layer.
 void InheritStroke(st_header& held, const st_header& holder) {
   held.view_id = holder.view_id;
@@ -111,9 +119,10 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
   if (const Ref<st_line> line = st_bspline_covered_line(*rational, kStraightSpline)) {
     return WriteLineBetween(writer, rational->header, line->pnt, line->end_pnt);
   }
-  if (rational->degree == kQuadratic) {
-    if (const Ref<st_b_spline_curve> cubic = ElevatedCurveEntity(*rational, 1))
-      return WriteSplineEntity(writer, *cubic);
+  const int rise = rational->degree == kQuadratic ? 1 : 0;
+  if (rise > 0 || !IsClamped(*rational)) {
+    if (const Ref<st_b_spline_curve> written = ElevatedCurveEntity(*rational, rise))
+      return WriteSplineEntity(writer, *written);
   }
   WriteSplineEntity(writer, *rational);
 }

@@ -3,11 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "nurbs/kit/object.h"
 #include "nurbs/kit/offset.h"
 #include "records/bridges/kit_records.h"
 #include "records/bridges/short_spans.h"
+#include "records/bridges/spline_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 
 namespace ostrel {
@@ -68,6 +74,73 @@ Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterv
   return KitCurveToEntity(*rebuilt);
 }
 
+// A curve in flat knots, cut into pieces or joined from them.
+struct FlatCurve {
+  int degree = 0;
+  std::vector<double> knots;
+  std::vector<Zel_Point3D> points;
+  std::vector<double> weights;  // one for each point
+};
+
+std::optional<FlatCurve> Flattened(bspline::CurveData data) {
+  auto knots = bspline::FittingKnots(data.knots, data.degree, data.points.size());
+  if (!knots || !bspline::HasWholeNet(data)) return std::nullopt;
+  if (data.weights.empty()) data.weights.assign(data.points.size(), 1.0);
+  return FlatCurve{data.degree, std::move(*knots), std::move(data.points), std::move(data.weights)};
+}
+
+template <typename Value>
+std::vector<Value> Slice(const std::vector<Value>& values, std::size_t first, std::size_t end) {
+  return {values.begin() + static_cast<std::ptrdiff_t>(first), values.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+// The pieces between the knots inside the domain that come more often than the degree: the curve may break there, and
+// the kit would close the break by averaging the points that meet there, weights and all. Each piece ends on a whole
+// run of the degree + 1 knots there, with the points that belong to it.
+std::vector<bspline::CurveData> PiecesBetweenBreaks(const FlatCurve& curve) {
+  const std::size_t order = static_cast<std::size_t>(curve.degree) + 1;
+  const std::vector<double>& knots = curve.knots;
+  const double start = knots[order - 1], end = knots[knots.size() - order];
+  std::vector<bspline::CurveData> pieces;
+  const auto add = [&](std::size_t first, std::size_t knot_end) {
+    pieces.push_back({.degree = curve.degree,
+                      .knots = bspline::GatherKnots(Slice(knots, first, knot_end)),
+                      .points = Slice(curve.points, first, knot_end - order),
+                      .weights = Slice(curve.weights, first, knot_end - order)});
+  };
+  std::size_t first = 0;
+  for (std::size_t run = 0; run < knots.size();) {
+    std::size_t run_end = run;
+    while (run_end < knots.size() && knots[run_end] == knots[run]) ++run_end;
+    if (run_end - run > order - 1 && start < knots[run] && knots[run] < end) {
+      add(first, run + order);
+      first = run_end - order;
+    }
+    run = run_end;
+  }
+  add(first, knots.size());
+  return pieces;
+}
+
+// Puts the pieces end to end. Where two meet at one point, the weights of the later one are scaled to agree there,
+// which leaves its shape alone, so that the point is shared and the knot comes once less.
+FlatCurve Joined(const std::vector<FlatCurve>& pieces) {
+  FlatCurve whole = pieces.front();
+  const std::size_t order = static_cast<std::size_t>(whole.degree) + 1;
+  for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
+    const bool meet = Distance(whole.points.back(), piece->points.front()) <= kPointTolerance;
+    const double scale = meet ? whole.weights.back() / piece->weights.front() : 1.0;
+    const std::size_t shared = meet ? 1 : 0;
+    if (meet) whole.knots.pop_back();
+    whole.knots.insert(whole.knots.end(), piece->knots.begin() + static_cast<std::ptrdiff_t>(order),
+                       piece->knots.end());
+    whole.points.insert(whole.points.end(), piece->points.begin() + static_cast<std::ptrdiff_t>(shared),
+                        piece->points.end());
+    for (std::size_t i = shared; i < piece->weights.size(); ++i) whole.weights.push_back(piece->weights[i] * scale);
+  }
+  return whole;
+}
+
 }  // namespace
 
 Ref<st_b_spline_curve> OffsetCurveEntity(const st_offset_curve& offset) {
@@ -123,10 +196,24 @@ Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
 }
 
 Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise) {
-  auto curve = CurveEntityToKit(spline);
-  if (!curve || curve->ElevateDegree(rise) != KitStatus::Success) return nullptr;
-  Ref<st_b_spline_curve> raised = KitCurveToEntity(*curve);
+  const std::optional<FlatCurve> whole = Flattened(ToSplineData(spline));
+  if (!whole || whole->degree < 1) return nullptr;
+  std::vector<FlatCurve> raised_pieces;
+  for (const bspline::CurveData& piece : PiecesBetweenBreaks(*whole)) {
+    auto curve = KitCreateBsplineCurve(piece);
+    if (!curve || curve->ElevateDegree(rise) != KitStatus::Success) return nullptr;
+    std::optional<FlatCurve> raised = Flattened(KitReadBsplineCurve(*curve));
+    if (!raised) return nullptr;
+    raised_pieces.push_back(std::move(*raised));
+  }
+  FlatCurve joined = Joined(raised_pieces);
+  std::vector<double> weights = UsableWeights(joined.weights, joined.points.size());
+  Ref<st_b_spline_curve> raised = ToSplineRecord({.degree = joined.degree,
+                                                  .knots = bspline::GatherKnots(joined.knots),
+                                                  .points = std::move(joined.points),
+                                                  .weights = std::move(weights)});
   raised->header = spline.header;
+  raised->closed_curve = Logical::False;
   return raised;
 }
 

@@ -18,7 +18,8 @@ void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
 // The same piece as a record of its own, for a basis that is a rational B-spline with knots.
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
 
-// The same curve, with the same header, `rise` degrees higher.
+// The same curve, with the same header, `rise` degrees higher and clamped. Where it may break, at a knot inside that
+// comes more often than its degree, its pieces are raised apart, and share one control point where they meet.
 Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise);
 
 }  // namespace ostrel

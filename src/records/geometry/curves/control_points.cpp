@@ -6,7 +6,9 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "nurbs/basis.h"
 #include "records/geometry/curves/bspline_evaluation.h"
 
 namespace ostrel {
@@ -53,21 +55,58 @@ const Zel_Point3D& FarthestPoint(std::span<const Zel_Point3D> points, const Zel_
   return *std::ranges::max_element(points, {}, [&](const Zel_Point3D& point) { return Distance(from, point); });
 }
 
+// The flat knots of a B-spline with knots, and the stretch of them that its points cover; empty when they do not fit
+// its points. Where an end is not clamped, that stretch ends inside the knots.
+struct Domain {
+  std::vector<double> knots;
+  double start = 0;
+  double end = 0;
+};
+
+std::optional<Domain> DomainOf(const st_b_spline_curve& bspline) {
+  const std::size_t order = static_cast<std::size_t>(std::max(bspline.degree, 0)) + 1;
+  auto knots =
+      bspline::FlattenKnots(bspline.knots, bspline.knot_multiplicities, bspline.control_points_list.size() + order);
+  if (!knots || knots->size() < 2 * order) return std::nullopt;
+  const double start = (*knots)[order - 1], end = (*knots)[knots->size() - order];
+  return Domain{std::move(*knots), start, end};
+}
+
+// Whether the curve leaves a gap at a knot that comes more often than the degree: there the last point of the one side
+// and the first of the other are the curve's ends on either side.
+bool BreaksApart(const st_b_spline_curve& bspline, const Domain& domain, double tolerance) {
+  const std::vector<double>& knots = domain.knots;
+  const std::size_t degree = static_cast<std::size_t>(bspline.degree);
+  const auto& points = bspline.control_points_list;
+  for (std::size_t run = 0; run < knots.size();) {
+    std::size_t run_end = run;
+    while (run_end < knots.size() && knots[run_end] == knots[run]) ++run_end;
+    if (run_end - run > degree && domain.start < knots[run] && knots[run] < domain.end &&
+        Distance(points[run - 1], points[run_end - degree - 1]) > tolerance) {
+      return true;
+    }
+    run = run_end;
+  }
+  return false;
+}
+
 // The points of a curve farthest back and farthest forth along a direction, from its ends and its turns. It turns
-// where its slope along the direction changes sign: the knot spans are sampled for that, and each turn is bisected.
+// where its slope along the direction changes sign: the knot spans of its domain are sampled for that, and each turn
+// is bisected.
 class ExtremesAlong {
  public:
-  ExtremesAlong(const st_b_spline_curve& bspline, const Zel_Vector3D& direction)
+  ExtremesAlong(const st_b_spline_curve& bspline, const Domain& domain, const Zel_Vector3D& direction)
       : curve_(bspline), direction_(direction) {
     const int samples = kSlopeSamplesPerDegree * std::max(1, bspline.degree);
     const auto& knots = bspline.knots;
     for (std::size_t span = 0; curve_.CanEvaluate() && span + 1 < knots.size(); ++span) {
-      const double step = (knots[span + 1] - knots[span]) / samples;
+      const double from = std::max(knots[span], domain.start), to = std::min(knots[span + 1], domain.end);
+      const double step = (to - from) / samples;
       if (!(step > 0)) continue;
-      double low = knots[span];
+      double low = from;
       std::optional<double> low_slope = Take(low);
       for (int sample = 1; sample <= samples; ++sample) {
-        const double high = sample == samples ? knots[span + 1] : knots[span] + sample * step;
+        const double high = sample == samples ? to : from + sample * step;
         const std::optional<double> high_slope = Take(high);
         if (low_slope && high_slope && (*low_slope < 0) != (*high_slope < 0)) FindTurn(low, high, *low_slope < 0);
         low = high;
@@ -205,10 +244,14 @@ Ref<st_line> st_bspline_covered_line(const st_b_spline_curve& bspline, double re
   }
   if (off_line > relative_tolerance * spread) return nullptr;
 
-  const auto extremes = ExtremesAlong(bspline, direction).BackAndForth();
-  if (!extremes) return nullptr;
+  const std::optional<Domain> domain = DomainOf(bspline);
+  if (!domain || BreaksApart(bspline, *domain, relative_tolerance * spread)) return nullptr;
+  const BsplineEvaluator evaluator(bspline);
+  const std::optional<Zel_Point3D> first = evaluator(domain->start);
+  const auto extremes = ExtremesAlong(bspline, *domain, direction).BackAndForth();
+  if (!first || !extremes) return nullptr;
   auto [start, end] = *extremes;
-  if (Distance(points.front(), end) < Distance(points.front(), start)) std::swap(start, end);
+  if (Distance(*first, end) < Distance(*first, start)) std::swap(start, end);
   return MakeLine(start, end);
 }
 

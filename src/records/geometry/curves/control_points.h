@@ -40,8 +40,10 @@ Ref<st_line> st_bspline_polygon_as_line(const st_b_spline_curve& bspline);
 Ref<st_line> st_bspline_curve_as_line(AnyCurve curve);
 
 // The stretch of line that a B-spline covers when all its control points lie within `relative_tolerance` times their
-// spread of one line; else null. A curve that turns back on its line covers more than the stretch between its ends, so
-// the line runs from the curve's extreme nearer to its start to the other extreme. Null when it cannot be evaluated.
+// spread of one line; else null. The curve is taken over its domain, which ends inside the knots where an end is not
+// clamped. A curve that turns back on its line covers more than the stretch between its ends, so the line runs from
+// the curve's extreme nearer to its start to the other extreme. Null when the curve cannot be evaluated, or breaks
+// apart at a knot.
 Ref<st_line> st_bspline_covered_line(const st_b_spline_curve& bspline, double relative_tolerance);
 
 }  // namespace ostrel
