@@ -13,14 +13,15 @@ Zel_AxisSystem Zel_AxisSystem::operator*(const Zel_AxisSystem& inner) const {
 
 int Zel_AxisSystem::Invert() {
   const double determinant = x_.Dot(y_.Cross(z_));
-  if (determinant == 0 || !std::isfinite(scale_)) return Zel_ErrorStatus::kFailed;
+  // A placement that holds no number, or a scale of 0, would "invert" into one that holds none.
+  if (determinant == 0 || !std::isfinite(determinant) || scale_ == 0 || !std::isfinite(scale_))
+    return Zel_ErrorStatus::kFailed;
   // The rows of the inverse are the cross products of the other two axes.
   const Zel_Vector3D rows[] = {y_.Cross(z_) / determinant, z_.Cross(x_) / determinant, x_.Cross(y_) / determinant};
   Zel_AxisSystem inverse({rows[0].x, rows[1].x, rows[2].x}, {rows[0].y, rows[1].y, rows[2].y},
                          {rows[0].z, rows[1].z, rows[2].z}, {}, 1 / scale_);
   inverse.origin_ = -inverse.AlongAxes(origin_);
-  // A placement that holds no number, or a scale of 0, would "invert" into one that holds none, and so would axes
-  // whose inverse overflows.
+  // So would an origin that holds none, or axes so near to singular that the inverse overflows.
   if (!IsFinite(inverse.x_) || !IsFinite(inverse.y_) || !IsFinite(inverse.z_) || !IsFinite(inverse.origin_) ||
       !std::isfinite(inverse.scale_))
     return Zel_ErrorStatus::kFailed;
