@@ -18,11 +18,14 @@ int Zel_AxisSystem::Invert() {
     return Zel_ErrorStatus::kFailed;
   // The rows of the inverse are the cross products of the other two axes.
   const Zel_Vector3D rows[] = {y_.Cross(z_) / determinant, z_.Cross(x_) / determinant, x_.Cross(y_) / determinant};
-  x_ = {rows[0].x, rows[1].x, rows[2].x};
-  y_ = {rows[0].y, rows[1].y, rows[2].y};
-  z_ = {rows[0].z, rows[1].z, rows[2].z};
-  origin_ = -AlongAxes(origin_);
-  scale_ = 1 / scale_;
+  Zel_AxisSystem inverse({rows[0].x, rows[1].x, rows[2].x}, {rows[0].y, rows[1].y, rows[2].y},
+                         {rows[0].z, rows[1].z, rows[2].z}, {}, 1 / scale_);
+  inverse.origin_ = -inverse.AlongAxes(origin_);
+  // So would an origin that holds none, or axes so near to singular that the inverse overflows.
+  if (!IsFinite(inverse.x_) || !IsFinite(inverse.y_) || !IsFinite(inverse.z_) || !IsFinite(inverse.origin_) ||
+      !std::isfinite(inverse.scale_))
+    return Zel_ErrorStatus::kFailed;
+  *this = inverse;
   return Zel_ErrorStatus::kOk;
 }
 

@@ -40,8 +40,8 @@ class Zel_AxisSystem : public Zel_Object {
   // The placement that applies `inner` first and then this one.
   Zel_AxisSystem operator*(const Zel_AxisSystem& inner) const;
 
-  // 0, or -1 and no change when the axes are singular. The new origin is not divided by the scale, so the result is
-  // the true inverse for the scale 1 only.
+  // 0, or -1 and no change when the axes are singular or the placement or its inverse holds a number that is not
+  // finite. The new origin is not divided by the scale, so the result is the true inverse for the scale 1 only.
   int Invert();
 
   bool IsEqual(const Zel_AxisSystem& other) const;

@@ -1,14 +1,19 @@
 #include "util/geometry.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "util/zel_axis_system.h"
 #include "util/zel_matrix.h"
 
 namespace ostrel {
 namespace {
+
+using ::testing::NanSensitiveDoubleEq;
+using ::testing::Pointwise;
 
 Zel_Matrix MatrixOf(std::initializer_list<std::initializer_list<double>> rows) {
   Zel_Matrix matrix(rows.size());
@@ -39,11 +44,24 @@ TEST(AxisSystem, ComposesInnerFirstAndInverts) {
   EXPECT_FALSE(skew.HasEqualAxisLengths());
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (Zel_AxisSystem singular :
+  const double infinity = std::numeric_limits<double>::infinity();
+  const auto numbers = [](const Zel_AxisSystem& axes) {
+    std::vector<double> all;
+    const Zel_Point3D parts[] = {axes.GetXAxis(), axes.GetYAxis(), axes.GetZAxis(), axes.GetOrigin()};
+    for (const Zel_Point3D& part : parts) all.insert(all.end(), {part.x, part.y, part.z});
+    all.push_back(axes.GetScale());
+    return all;
+  };
+  for (const Zel_AxisSystem& singular :
        {Zel_AxisSystem(kUnitX, kUnitX, kUnitZ, point), Zel_AxisSystem(kUnitX, kUnitY, {0, 0, nan}, point),
-        Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, 0), Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, nan)}) {
-    EXPECT_EQ(singular.Invert(), -1);
-    EXPECT_EQ(singular.GetOrigin(), point);
+        Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, 0), Zel_AxisSystem(kUnitX, kUnitY, kUnitZ, point, nan),
+        Zel_AxisSystem(kUnitY, -kUnitX, kUnitZ, {nan, 0, 0}, 2),
+        Zel_AxisSystem(kUnitY, -kUnitX, kUnitZ, {0, infinity, 0}, 2),
+        Zel_AxisSystem(kUnitY, -kUnitX, kUnitZ, {0, 0, -infinity}, 2),
+        Zel_AxisSystem({1e-200, 0, 0}, kUnitY, kUnitZ, {1e200, 0, 0})}) {
+    Zel_AxisSystem refused = singular;
+    EXPECT_EQ(refused.Invert(), -1);
+    EXPECT_THAT(numbers(refused), Pointwise(NanSensitiveDoubleEq(), numbers(singular)));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "kernel/pk/attributes.h"
@@ -242,9 +243,13 @@ TEST_F(NxReader, AComponentWhosePlacementCannotBeInvertedIsLeftOutWithWhatItHold
   assembly.Add(assembly.top(), "pin.prt");
   Occurrence& flat = assembly.Add(assembly.top(), "arm.prt", {.x = kUnitX, .y = kUnitX});
   assembly.Add(flat, "bolt.prt");
+  assembly.Add(assembly.top(), "lost.prt", {.origin = {std::numeric_limits<double>::quiet_NaN(), 0, 0}});
+  assembly.Add(assembly.top(), "far.prt", {.origin = {0, std::numeric_limits<double>::infinity(), 0}});
   assembly.Finish();
   EXPECT_EQ(Outline(*Read(folder_.Write("top.prt", top.part().Build()))), "top(pin top)");
-  EXPECT_THAT(reports_.ReadReport(), HasSubstr("The component arm.prt is left out: its placement cannot be inverted."));
+  const std::string report = reports_.ReadReport();
+  for (const std::string name : {"arm", "lost", "far"})
+    EXPECT_THAT(report, HasSubstr("The component " + name + ".prt is left out: its placement cannot be inverted."));
 
   DrawingBuilder flat_top;
   AssemblyBuilder flat_assembly(flat_top.part());
