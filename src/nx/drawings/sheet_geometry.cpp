@@ -85,6 +85,19 @@ bool HasSolview(int32_t body) {
 
 }  // namespace
 
+void AddSheetPoint(const UgObjectEntry& object, SheetView& view) {
+  const UgObjectRecord record = ReadUgObject(object.objectIndex);
+  if (record.blanked == 1) return;
+  const Ref<st_point> point = ReadUgPoint(object.objectIndex);
+  if (!point) return;
+  st_transform_entity(CurrentPart().sheet->view_transform, point.get());
+  point->coordinates.z = 0.0;
+  if (!IsUgPointInView(point->coordinates)) return;
+  MarkShown(point->header);
+  ApplyRecordFontToEntity(record, *point);
+  view.Append(point);
+}
+
 void AddSheetLine(const UgObjectEntry& object, SheetView& view) {
   const UgObjectRecord record = ReadUgObject(object.objectIndex);
   // The shaft of a section arrow is drawn with the section line.

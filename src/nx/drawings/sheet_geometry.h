@@ -1,4 +1,4 @@
-// The curves and bodies that the current view shows: placed, edited, clipped and appended to its output.
+// The points, curves and bodies that the current view shows: placed, edited, clipped and appended to its output.
 #pragma once
 
 #include "nx/drawings/sheet_view.h"
@@ -6,6 +6,7 @@
 
 namespace ostrel {
 
+void AddSheetPoint(const UgObjectEntry& object, SheetView& view);
 void AddSheetLine(const UgObjectEntry& object, SheetView& view);
 void AddSheetSpline(const UgObjectEntry& object, SheetView& view);
 // An arc, an ellipse or a parabola.

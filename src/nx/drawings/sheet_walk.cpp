@@ -28,11 +28,12 @@ bool NamesView(int32_t reference, const SheetView& view) {
 }
 
 // How often the object is listed for the view. One that lists no view is the model's, which every view shows but
-// the sheet's own.
+// the sheet's own; a view that shows only what is listed for it still shows the model's points.
 size_t CountShowings(const UgObjectEntry& object, const SheetView& view) {
   if (std::ranges::count(object.refs2, view.object) > 0) return 0;
   if (object.refs.empty()) {
-    return view.record.shortValue <= 0 && !view.is_sheet_view ? 1 : 0;
+    const bool shows_model = view.record.shortValue <= 0 || object.kind == ObjectKind::POINT;
+    return shows_model && !view.is_sheet_view ? 1 : 0;
   }
   // The second reference of a SOLVIEW is its body.
   if (object.kind == ObjectKind::SOLVIEW) return NamesView(object.refs.front(), view) ? 1 : 0;
@@ -45,9 +46,9 @@ void ConvertObject(const UgObjectEntry& object, SheetView& view) {
     case SOLVIEW:
     case SOLID_body:
       return AddSheetBody(object, view);
-    // Points, and the origins of patterns, are there to build on: NX's own picture of a sheet has no mark for either,
-    // and a row of points would be drawn as a line.
     case POINT:
+      return AddSheetPoint(object, view);
+    // The origin of a pattern is there to build on: NX's own picture of a sheet has no mark for it.
     case PAT:
       return;
     case LINE:

@@ -88,10 +88,10 @@ TEST_F(SheetWalk, ABrokenRegionOfNoViewBorrowsNothing) {
   }
 }
 
-// Points and patterns leave no mark, as in NX's picture of a sheet.
-TEST_F(SheetWalk, ConicsAndSplinesAreFlattenedOntoTheSheetAndPointsLeftOut) {
+TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
   drawing_.AddPoint({1, 2, 3});
-  drawing_.AddPoint({50, 0, 0});
+  // Outside the view.
+  drawing_.AddPoint({101, 0, 0});
   drawing_.AddArc({0, 0, 4}, 10, 0, kPi / 2);
   drawing_.AddArc({0, 0, 0}, 20).Int(field_key::kConicSuppressed, 1);
   drawing_.AddArc({0, 0, 0}, 30).Link(field_key::kCurveOwner, drawing_.part().Add("ANN_LABEL_ON_PARENT"));
@@ -106,11 +106,36 @@ TEST_F(SheetWalk, ConicsAndSplinesAreFlattenedOntoTheSheetAndPointsLeftOut) {
   add_conic("ELLIPSE", {0, kPi / 2, 5, 14, 20, 10, 22, 10, 20, 4, 2, 0, 1});
   add_conic("PARABOLA", {0, 0, 1, 2, -4, 2, 4, 0, 0, 8, 0, 0, 1});
   add_conic("ELLIPSE", {0, 1, 2});
-  add_conic("PAT", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 0});
+  // The origin of a pattern, which NX marks nowhere.
+  add_conic("PAT", {0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 30, 0, 0});
   // Its ends are not clamped: it runs between the middles of its two legs.
   drawing_.AddSpline({{0, 0, 1}, {10, 10, 2}, {20, 0, 3}}, {0, 1, 2, 3, 4, 5});
-  EXPECT_THAT(Draw(sheet_).View("A@1"), UnorderedElementsAre(Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
-                                                             Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
+  EXPECT_THAT(Draw(sheet_).View("A@1"),
+              UnorderedElementsAre(Runs(101, 102, 101, 102), Runs(110, 100, 100, 110), Runs(114, 120, 110, 122),
+                                   Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
+}
+
+// A view that shows only the objects listed for it shows the model's points too.
+TEST_F(SheetWalk, APointIsMarkedWithItsLineTypeUnlessBlanked) {
+  Line(1);
+  drawing_.AddPoint({5, 6, 0}, {.font = 2});
+  drawing_.AddPoint({7, 8, 0}, {.status = 4});
+  OwnBy(drawing_.AddPoint({9, 9, 0}), sheet_[2]);
+  const auto is_point = [](double x, double y) {
+    return AllOf(Runs(x, y, x, y), testing::Field(&Stroke::kind, ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS));
+  };
+  const DrawnSheet drawn = Draw(sheet_);
+  EXPECT_THAT(drawn.View("A@1"), UnorderedElementsAre(IsLine(1), AllOf(is_point(105, 106), HasLineType(2))));
+  EXPECT_THAT(drawn.View("B@2"), UnorderedElementsAre(IsLine(1), is_point(105, 106), is_point(109, 109)));
+
+  SheetView listed{.object = sheet_[2].index(), .record = ReadUgObject(sheet_[2].index())};
+  listed.record.shortValue = 1;
+  EnterView(listed);
+  BuildViewFrame(listed, {});
+  WalkSheetObjects(listed, [] { return false; });
+  std::vector<Stroke> strokes;
+  for (const auto& entry : listed.output) AppendStrokes(*entry, {100, 100, 0}, strokes);
+  EXPECT_THAT(strokes, UnorderedElementsAre(is_point(105, 106), is_point(109, 109)));
 }
 
 TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {

@@ -38,11 +38,14 @@ TEST_F(ViewBoundary, ACircleCutsTheViewAndIsDrawnOnce) {
   EXPECT_THAT(drawn.View("ALL@2"), testing::Contains(Runs(160, 50, 240, 50)));
 }
 
+// The second point lies within the circle about the chain, but outside the chain.
 TEST_F(ViewBoundary, AChainOfCurvesCutsItsOwnViewOnly) {
   BoundByLines();
+  drawing_.AddPoint({9, 4, 0});
+  drawing_.AddPoint({5, 8, 0});
   const DrawnSheet drawn = Draw(sheet_);
-  EXPECT_THAT(drawn.View("DETAIL@1"), ElementsAre(Runs(80, 100, 120, 100, 0.2)));
-  EXPECT_THAT(drawn.View("ALL@2"), ElementsAre(Runs(160, 50, 240, 50)));
+  EXPECT_THAT(drawn.View("DETAIL@1"), ElementsAre(Runs(80, 100, 120, 100, 0.2), Runs(118, 108, 118, 108)));
+  EXPECT_THAT(drawn.View("ALL@2"), ElementsAre(Runs(160, 50, 240, 50), Runs(209, 54, 209, 54), Runs(205, 58, 205, 58)));
   EXPECT_THAT(CurrentPart().sheet->view_boundary.boundaryObjects, IsEmpty());
 }
 

@@ -129,8 +129,7 @@ Ref<st_record> MakePiece(const st_curve_select& curve, const Ref<st_b_spline_cur
 bool IsUgPointInView(const Zel_Point3D& point) {
   UgPartContext& part = CurrentPart();
   if (part.sheet_mode == UgSheetMode::Model || std::exchange(part.view_state, 0) == 1) return true;
-  const UgViewBoundary& boundary = part.sheet->view_boundary;
-  return boundary.boundaryActive ? IsInBoundaryCircle(point, boundary) : IsUgPointInBox(point, part.viewClipBox);
+  return IsInsideOutline(part, point);
 }
 
 bool IsCompositeTextInView(st_composite_text* text) {

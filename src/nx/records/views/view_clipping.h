@@ -17,8 +17,7 @@ struct st_composite_text;
 // Minimum x and y, maximum x and y.
 using UgClipBox = std::array<double, 4>;
 
-// Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1. Of a polygonal
-// boundary only the circle that holds it is tested.
+// Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1.
 bool IsUgPointInView(const Zel_Point3D& point);
 
 // Whether the position of every text is inside. Those before the first that is not are put on z = 0.

@@ -65,6 +65,17 @@ TEST_F(ViewClippingTest, TestsPointsAgainstTheRectangleUnlessToldNotTo) {
   EXPECT_TRUE(IsUgPointInView({20, 0, 0}));
 }
 
+// A polygon is tested itself, as when a curve is cut, not only the circle that holds it.
+TEST_F(ViewClippingTest, TestsPointsAgainstTheBoundaryOfTheView) {
+  boundary_ = {.boundaryKind = ZEL_TYPE_CIRCLE, .boundaryActive = true, .boundaryRadius = 10};
+  EXPECT_TRUE(IsUgPointInView({5, 5, 0}));
+  EXPECT_FALSE(IsUgPointInView({9, 9, 0}));
+  SetDiamondBoundary();
+  for (const Zel_Point3D& inside : {Zel_Point3D(5, 0, 0), {4, 4, 7}, {0, 10, 0}}) EXPECT_TRUE(IsUgPointInView(inside));
+  for (const Zel_Point3D& outside : {Zel_Point3D(6, 6, 0), {-7, 5, 0}, {9, 9, 0}})
+    EXPECT_FALSE(IsUgPointInView(outside));
+}
+
 TEST_F(ViewClippingTest, APolygonHoldsItsCentreSpokesAndVerticesButNotItsEdges) {
   SetDiamondBoundary();
   for (const Zel_Point3D& inside : {Zel_Point3D(), {5, 0, 0}, {10.0005, 0, 3}})
