@@ -1,9 +1,9 @@
 // Times the conversion of an assembly whose component is not beside it: with one folder below the assembly's folder,
 // and with 20,000, side by side or 100 with 199 in each. The component lies in a search folder, or in the first folder
-// below the assembly. The search for its file looks at no more than 501 folders, and below the assembly only when the
-// search folders do not hold it. The column "times_alone" sets each time beside that with one folder; the aim is 3 at
-// most. The clock's time counts here, as a walk over folders waits on the disk more than it computes. On a busy
-// machine, give --benchmark_repetitions=5: the best run counts.
+// below the assembly. The search for its file looks at no more than 501 folders from each start, and below the
+// assembly only when the search folders do not hold it. The column "times_alone" sets each time beside that with one
+// folder; the aim is 3 at most. The clock's time counts here, as a walk over folders waits on the disk more than it
+// computes. On a busy machine, give --benchmark_repetitions=5: the best run counts.
 //
 // AssemblyAboveFolders converts in this process; ConsoleRunAboveFolders runs the console program for each conversion,
 // as the plug-in does, which is the time that a user waits. Beside 20,000 folders in one, a look for a name in any case

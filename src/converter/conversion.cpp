@@ -15,6 +15,7 @@
 #include "nx/reader/edge_references.h"
 #include "nx/reader/library_session.h"
 #include "nx/records/appearance/user_colours.h"
+#include "nx/records/components/component_files.h"
 #include "ostrel/reports.h"
 #include "parasolid/model_units.h"
 #include "parasolid/session/kernel_session.h"
@@ -78,7 +79,8 @@ class Conversion {
       WriteReadReportError("This is not an NX part file, or it is in the container of a release that is too new.");
       return OSTREL_FILE_ERROR;
     }
-    const KeptFolderListings listings;  // The search for components reads each folder once in a conversion.
+    // The search for components reads each folder once in a conversion, and finds each component once.
+    const KeptUgComponentFiles components;
     const OstrelResult result = WalkParts(input_.resolved, *files);
     if (result != OSTREL_DONE) return result;
     if (!files->Publish()) return OSTREL_FILE_ERROR;

@@ -17,6 +17,7 @@
 #include "nx/reader/part_services.h"
 #include "nx/reader/read_part.h"
 #include "nx/records/assembly/file_search.h"
+#include "nx/records/components/component_files.h"
 #include "parasolid/receive.h"
 #include "platform/encoding.h"
 #include "records/model_header.h"
@@ -81,8 +82,8 @@ class PartWalk {
     WriteIndentedReportLine(static_cast<int>(chain_.size()) - 1, '*', component.path.narrow());
     WriteReadReportLine(component.path.narrow());
 
-    const fs::path file = FindUgComponentFile(parent_file, stored);
-    const fs::path identity = IdentityOfFile(file);
+    const fs::path file = LocateUgComponentFile(parent_file, stored);
+    const UgFileIdentity identity = IdentityOfFile(file);
     if (std::ranges::count(chain_, identity) != 0 || chain_.size() >= kDeepestUgAssembly) {
       ReportUgComponentCycle(file);
     } else if (!FileExists(file)) {
@@ -177,8 +178,8 @@ class PartWalk {
 
   DrawingFiles& files_;
   UgPartRecord top_;
-  std::vector<fs::path> chain_;  // from the top part to the current one
-  std::set<fs::path> drawn_;     // the files whose sheets have been written
+  std::vector<UgFileIdentity> chain_;                    // from the top part to the current one
+  std::set<UgFileIdentity, UgFileIdentityOrder> drawn_;  // the files whose sheets have been written
   std::int64_t drawing_progress_ = 0;
   int32_t shown_view_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/files.h"
 #include "util/text.h"
@@ -156,7 +157,7 @@ bool ComesAfter(const fs::path::string_type* name, const fs::path::string_type* 
 
 }  // namespace
 
-FolderWalk::FolderWalk(const fs::path& folder, Start start) {
+FolderWalk::FolderWalk(const fs::path& folder, Start start, Entered entered) : entered_(std::move(entered)) {
   if (start == Start::WithTheFolder) {
     first_ = folder;
   } else {
@@ -187,11 +188,17 @@ std::optional<fs::path> FolderWalk::Next() {
 
 bool FolderWalk::Enter(const fs::path& folder) {
   std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(OrCurrentFolder(folder));
-  const bool above =
-      identity && std::ranges::any_of(levels_, [&](const Level& level) { return level.identity == identity; });
-  if (above) return false;
+  if (identity && !entered_.insert(*identity).second) return false;
   levels_.push_back({folder, identity, {}, {}, false});
   return true;
+}
+
+FolderWalk::Entered FolderWalk::TakeEntered() && {
+  for (const Level& level : levels_) {
+    if (level.identity) entered_.erase(*level.identity);
+  }
+  levels_.clear();
+  return std::move(entered_);
 }
 
 // A heap by name, the first on top: a walk that stops early sorts no more of a big folder than it takes.

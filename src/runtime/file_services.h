@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -48,16 +50,31 @@ class KeptFolderListings {
   KeptFolderListings& operator=(const KeptFolderListings&) = delete;
 };
 
+// An order of identities of no meaning, for sets of them.
+struct FileIdentityOrder {
+  bool operator()(const platform::FileIdentity& left, const platform::FileIdentity& right) const {
+    return std::pair(left.volume, left.index) < std::pair(right.volume, right.index);
+  }
+};
+
 // The folders below a folder, depth first and by name, each with a closing separator, one at a time: a search that
 // stops at the first folder holding a file lists no folder beyond it. A folder is listed only when the walk goes on
-// below it. A link back to a folder on the way down is not followed.
+// below it. A folder is gone into once, known by its identity: a link to one that the walk has been in, above or
+// beside, is not followed.
 class FolderWalk {
  public:
   enum class Start { Below, WithTheFolder };
-  FolderWalk(const std::filesystem::path& folder, Start start);
+  // The folders that walks have gone into. A walk that takes over those of others goes into none of them again.
+  using Entered = std::set<platform::FileIdentity, FileIdentityOrder>;
+
+  FolderWalk(const std::filesystem::path& folder, Start start, Entered entered = {});
 
   // Nothing once every folder has come.
   std::optional<std::filesystem::path> Next();
+
+  // The folders that the walk has gone into, for a walk that follows it. Those that it has not walked to their end, as
+  // when it is left before its end, are not among them: a walk that follows may still go below them.
+  Entered TakeEntered() &&;
 
  private:
   struct Level {
@@ -69,10 +86,11 @@ class FolderWalk {
     bool read = false;
   };
 
-  // Goes into the folder unless it is one of those above it, or a link to one.
+  // Goes into the folder unless a walk has been in it.
   bool Enter(const std::filesystem::path& folder);
   void ReadComing(Level& level);
 
+  Entered entered_;
   std::vector<Level> levels_;
   // With `WithTheFolder`, the folder itself, which comes first.
   std::optional<std::filesystem::path> first_;

@@ -67,11 +67,17 @@ class Conversion : public ::testing::Test {
 };
 
 TEST_F(Conversion, EachSheetThatShowsSomethingGetsAFileOfItsOwn) {
-  parts_.Write("pin.prt", PartWithSheets({40, 50}));
+  const fs::path pin = parts_.Write("pin.prt", PartWithSheets({40, 50}));
   parts_.Write("bare.prt", PartWithSheets({}));
+  std::error_code links_may_be_unsupported;
+  fs::create_hard_link(pin, parts_ / "linked.prt", links_may_be_unsupported);
   out_.Write("fent", "the user's");
-  ASSERT_EQ(Convert(PartWithSheets({0, 20, 30, 0}, {"PIN.prt", "bare.prt", "gone.prt", "PIN.prt"})), OSTREL_DONE);
-  // The sheets of a file that the assembly places twice are written once, though each instance is converted.
+  // One file in several spellings, and under another name, is one file; where case counts, the others are found by
+  // their name in any case.
+  const std::vector<std::string> components = {"PIN.prt", "bare.prt",   "gone.prt", "pin.prt",
+                                               "Pin.PRT", "linked.prt", "PIN.prt"};
+  ASSERT_EQ(Convert(PartWithSheets({0, 20, 30, 0}, components)), OSTREL_DONE);
+  // The sheets of a file that the assembly places several times are written once, though each instance is converted.
   EXPECT_THAT(out_.Names(),
               ElementsAre("ecrit.rap", "fent", "lect.rap", "plan.dxf", "plan_2.dxf", "plan_3.dxf", "plan_4.dxf"));
   EXPECT_EQ(LineLength("plan.dxf"), 20);
@@ -91,7 +97,7 @@ TEST_F(Conversion, EachSheetThatShowsSomethingGetsAFileOfItsOwn) {
 
 TEST_F(Conversion, AnAssemblyThatHoldsItselfEnds) {
   parts_.Write("arm.prt", PartWithSheets({40}, {"top.prt", "arm.prt"}));
-  ASSERT_EQ(Convert(PartWithSheets({20}, {"arm.prt"})), OSTREL_DONE);
+  ASSERT_EQ(Convert(PartWithSheets({20}, {"arm.prt", "TOP.prt"})), OSTREL_DONE);
   EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf", "plan_1.dxf"));
   EXPECT_THAT(Report(), HasSubstr("WARNING: The component top.prt holds itself"));
 
@@ -100,6 +106,21 @@ TEST_F(Conversion, AnAssemblyThatHoldsItselfEnds) {
                     {.configuration = parts_.Write("a.ini", "[UG CONF]\nREAD_ALL_PARTS=1")}),
             OSTREL_DONE);
   EXPECT_FALSE(fs::exists(out_ / "plan_1.dxf"));
+}
+
+// The part walk takes the components from where the component tree found them: in the configured folders too.
+TEST_F(Conversion, AComponentInASearchFolderIsDrawnAndOneThatIsNowhereIsReported) {
+  const ScratchFolder library;
+  library.Write("springs/spring.prt", PartWithSheets({40}));
+  const std::string settings = "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(library.path()) + "\"\n";
+  ASSERT_EQ(
+      Convert(PartWithSheets({20}, {"spring.prt", "gone.prt"}), {.configuration = parts_.Write("a.ini", settings)}),
+      OSTREL_DONE);
+  EXPECT_THAT(out_.Names(), ElementsAre("ecrit.rap", "lect.rap", "plan.dxf", "plan_1.dxf"));
+  EXPECT_EQ(LineLength("plan_1.dxf"), 40);
+  const std::string report = Report();
+  EXPECT_THAT(report,
+              AllOf(HasSubstr("WARNING: The component gone.prt was not found"), Not(HasSubstr("spring.prt was"))));
 }
 
 TEST_F(Conversion, AColourFileThatCannotBeReadIsSaidOnceAndThePartsColoursServe) {

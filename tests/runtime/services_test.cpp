@@ -77,7 +77,8 @@ TEST(FileServices, CopyTellsWhichSideFailed) {
   }
 }
 
-TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwardsButNotSideways) {
+// A link up ends there, and one sideways to a folder that the walk has been in is not followed again.
+TEST(FileServices, TheFolderWalkIsDepthFirstAndGoesIntoEachFolderOnce) {
   const test::ScratchFolder root;
   root.Write("b/file", "");
   root.Write("c/d/file", "");
@@ -87,11 +88,19 @@ TEST(FileServices, TheFolderWalkIsDepthFirstAndEndsAtALinkUpwardsButNotSideways)
   std::vector<std::filesystem::path> folders;
   FolderWalk walk(root.path(), FolderWalk::Start::WithTheFolder);
   while (std::optional<std::filesystem::path> folder = walk.Next()) folders.push_back(*folder);
-  if (links_may_be_unsupported) {
-    EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
-  } else {
-    EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/", root / "e/"));
-  }
+  EXPECT_THAT(folders, ElementsAre(root / "", root / "b/", root / "c/", root / "c/d/"));
+
+  // A walk that follows another goes into none of the folders that that one walked to their end.
+  const test::ScratchFolder tree;
+  for (const char* file : {"a/b/file", "a/c/file", "d/file"}) tree.Write(file, "");
+  FolderWalk first(tree / "a", FolderWalk::Start::WithTheFolder);
+  EXPECT_EQ(first.Next(), tree / "a/");
+  EXPECT_EQ(first.Next(), tree / "a/b/");
+  EXPECT_EQ(first.Next(), tree / "a/c/");
+  FolderWalk second(tree.path(), FolderWalk::Start::WithTheFolder, std::move(first).TakeEntered());
+  folders.clear();
+  while (std::optional<std::filesystem::path> folder = second.Next()) folders.push_back(*folder);
+  EXPECT_THAT(folders, ElementsAre(tree / "", tree / "a/", tree / "a/c/", tree / "d/"));
 }
 
 // A conversion reads each folder once; the next one, and any look outside a conversion, sees what came since.

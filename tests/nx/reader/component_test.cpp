@@ -113,7 +113,8 @@ TEST(ComponentTree, TheSearchFoldersComeBeforeTheAssemblysAndHaveAnEnd) {
   library.Write("deep/PIN.prt", "");
   for (int i = 0; i < 510; ++i) folder.Write(std::to_string(i) + "/pin.prt", "");
 
-  EXPECT_EQ(CollectSearchFolders(folder / "top.prt").size(), 501U);
+  // The library's two, and 501 of the assembly's.
+  EXPECT_EQ(CollectSearchFolders(folder / "top.prt").size(), 2 + 501U);
   const ComponentPtr root = Node("top", {Node("D:\\gone\\pin.prt"), Node("D:\\gone\\nut.prt")});
   ComponentFileSearch(folder / "top.prt").ResolveComponentFiles(*root);
   EXPECT_TRUE(std::filesystem::equivalent(root->GetChild(0)->GetHelpName().path(), library / "deep/PIN.prt"));

@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 constexpr int32_t kModelGeometryUse = 2;
 
 // The assemblies whose components are being read, outermost first.
-std::vector<fs::path>& OpenAssemblies() {
-  static std::vector<fs::path> chain;
+std::vector<UgFileIdentity>& OpenAssemblies() {
+  static std::vector<UgFileIdentity> chain;
   return chain;
 }
 

@@ -142,7 +142,7 @@ class LevelWalk {
   bool inherit_hidden_;
   ComponentFileSearch& search_;
   std::map<fs::path, UgOpenedPart> opened_;
-  std::vector<fs::path> way_down_;
+  std::vector<UgFileIdentity> way_down_;
   int32_t last_key_ = 1;
 };
 

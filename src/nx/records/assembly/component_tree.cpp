@@ -207,12 +207,12 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
 }
 
 void LocateUgComponentFiles(const UgPartContext& part) {
-  UgComponentFileLocator locator(part.part_path);
+  const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
   std::map<Zel_String, Zel_String> located;
   ForEachComponentInfo(*part.assembly->tree.root(), [&](ComponentInfo& node) {
     if (node.parent == nullptr || node.data.fullPath.Length() == 0) return;
     const auto [known, is_new] = located.try_emplace(node.data.fullPath);
-    if (is_new) known->second = Zel_String(locator.Locate(FindUgComponentFile(part.part_path, known->first.path())));
+    if (is_new) known->second = Zel_String(LocateUgComponentFile(part.part_path, known->first.path()));
     node.data.fullPath = known->second;
   });
 }

@@ -41,10 +41,17 @@ fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
   return FileExists(stored) ? stored : beside;
 }
 
-fs::path IdentityOfFile(const fs::path& path) {
-  std::error_code error;
-  const fs::path canonical = fs::canonical(path, error);
-  return error ? path : canonical;
+// A path on Windows keeps the spelling that it was given, so that paths alone take one file for several.
+UgFileIdentity IdentityOfFile(const fs::path& path) {
+  if (const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(path)) return *identity;
+  return path;
+}
+
+bool UgFileIdentityOrder::operator()(const UgFileIdentity& left, const UgFileIdentity& right) const {
+  if (left.index() != right.index()) return left.index() < right.index();
+  if (const auto* identity = std::get_if<platform::FileIdentity>(&left))
+    return FileIdentityOrder()(*identity, std::get<platform::FileIdentity>(right));
+  return std::get<fs::path>(left) < std::get<fs::path>(right);
 }
 
 FileResolver& InstalledFileResolver() {

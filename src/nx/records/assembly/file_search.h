@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <variant>
+
+#include "platform/files.h"
 
 namespace ostrel {
 
@@ -11,8 +14,15 @@ namespace ostrel {
 // path when that exists; else the path beside the assembly all the same.
 std::filesystem::path FindUgComponentFile(const std::filesystem::path& assembly, const std::filesystem::path& stored);
 
-// Two paths of one file give the same.
-std::filesystem::path IdentityOfFile(const std::filesystem::path& path);
+// What tells a file from the others: the system's identity of it, so that two paths of one file give the same however
+// they are spelt, in whatever case, and through links; the path itself for a file that the system cannot be asked of.
+using UgFileIdentity = std::variant<platform::FileIdentity, std::filesystem::path>;
+UgFileIdentity IdentityOfFile(const std::filesystem::path& path);
+
+// An order of no meaning, for sets of them.
+struct UgFileIdentityOrder {
+  bool operator()(const UgFileIdentity& left, const UgFileIdentity& right) const;
+};
 
 enum class FileResolution { GoOnSearching = 0, KeepPath = 1, Stop = 2 };
 using FileResolver = std::function<FileResolution(const std::filesystem::path& path, bool exists)>;

@@ -1,6 +1,7 @@
 // The one search for the files of components through the search folders, which the drawings and the reader share.
 #include "nx/records/components/component_files.h"
 
+#include <map>
 #include <string>
 
 #include "nx/records/assembly/file_search.h"
@@ -12,8 +13,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The bound counts the whole list, the configured folders too.
+// The bound of each start, which counts its own folder too.
 constexpr std::size_t kMostSearchFolders = 501;
+
+// The search of one assembly's folder, and what it found.
+struct FolderSearch {
+  explicit FolderSearch(const fs::path& assembly) : locator(assembly) {}
+
+  UgComponentFileLocator locator;
+  // By the name that was looked for.
+  std::map<fs::path, fs::path> found;
+};
+
+struct UgComponentFileLocations {
+  int keepers = 0;
+  // By the assembly's folder.
+  std::map<fs::path, FolderSearch> searches;
+};
+
+UgComponentFileLocations& CurrentLocations() {
+  static UgComponentFileLocations locations;
+  return locations;
+}
 
 }  // namespace
 
@@ -24,9 +45,9 @@ std::vector<UgSearchFolders::Start> UgSearchFolders::SearchStarts(const fs::path
     if (!folder.empty()) tops.push_back(platform::ToPath(folder) / "");
   }
   std::vector<Start> starts;
-  for (const fs::path& top : tops) starts.push_back({top, std::nullopt});
-  for (const fs::path& top : tops) starts.push_back({top, FolderWalk::Start::Below});
-  starts.push_back({assembly.parent_path(), FolderWalk::Start::WithTheFolder});
+  for (std::size_t top = 0; top < tops.size(); ++top) starts.push_back({tops[top], std::nullopt, top});
+  for (std::size_t top = 0; top < tops.size(); ++top) starts.push_back({tops[top], FolderWalk::Start::Below, top});
+  starts.push_back({assembly.parent_path(), FolderWalk::Start::WithTheFolder, tops.size()});
   return starts;
 }
 
@@ -38,26 +59,47 @@ const fs::path* UgSearchFolders::At(std::size_t index) {
 }
 
 bool UgSearchFolders::WalkFurther() {
-  if (!starts_) starts_ = SearchStarts(assembly_);
+  if (!starts_) {
+    starts_ = SearchStarts(assembly_);
+    counted_.assign(starts_->back().bound + 1, 0);
+  }
   while (walk_ || next_start_ < starts_->size()) {
     if (walk_) {
-      std::optional<fs::path> folder;
-      if (folders_.size() < kMostSearchFolders) folder = walk_->Next();
-      if (folder) {
-        folders_.push_back(std::move(*folder));
-        return true;
-      }
-      walk_.reset();
+      if (TakeFromWalk()) return true;
       continue;
     }
     const Start& start = (*starts_)[next_start_++];
-    if (!start.walk) {
-      folders_.push_back(start.folder);
-      return true;
+    if (counted_[start.bound] >= kMostSearchFolders) continue;
+    walk_bound_ = start.bound;
+    if (start.walk) {
+      walk_.emplace(start.folder, *start.walk, std::move(entered_));
+      continue;
     }
-    walk_.emplace(start.folder, *start.walk);
+    // A folder that is configured twice, in two spellings, is listed once.
+    const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(start.folder);
+    if (identity && !listed_alone_.insert(*identity).second) continue;
+    List(start.folder);
+    return true;
   }
   return false;
+}
+
+// A walk ends at its bound too; what it has not walked to the end, a later start may still walk.
+bool UgSearchFolders::TakeFromWalk() {
+  std::optional<fs::path> folder;
+  if (counted_[walk_bound_] < kMostSearchFolders) folder = walk_->Next();
+  if (folder) {
+    List(std::move(*folder));
+    return true;
+  }
+  entered_ = std::move(*walk_).TakeEntered();
+  walk_.reset();
+  return false;
+}
+
+void UgSearchFolders::List(fs::path folder) {
+  folders_.push_back(std::move(folder));
+  ++counted_[walk_bound_];
 }
 
 std::vector<fs::path> CollectSearchFolders(const fs::path& assembly) {
@@ -65,6 +107,25 @@ std::vector<fs::path> CollectSearchFolders(const fs::path& assembly) {
   std::vector<fs::path> folders;
   for (std::size_t index = 0; const fs::path* folder = list.At(index); ++index) folders.push_back(*folder);
   return folders;
+}
+
+KeptUgComponentFiles::KeptUgComponentFiles() {
+  if (CurrentLocations().keepers++ == 0) CurrentLocations().searches.clear();
+}
+
+KeptUgComponentFiles::~KeptUgComponentFiles() {
+  if (--CurrentLocations().keepers == 0) CurrentLocations().searches.clear();
+}
+
+fs::path LocateUgComponentFile(const fs::path& assembly, const fs::path& stored) {
+  const fs::path beside = FindUgComponentFile(assembly, stored);
+  if (!beside.has_filename() || FileExists(beside)) return beside;
+  UgComponentFileLocations& locations = CurrentLocations();
+  if (locations.keepers == 0) return UgComponentFileLocator(assembly).Locate(beside);
+  FolderSearch& search = locations.searches.try_emplace(assembly.parent_path(), assembly).first->second;
+  const auto [known, is_new] = search.found.try_emplace(beside.filename());
+  if (is_new) known->second = search.locator.Locate(beside);
+  return known->second;
 }
 
 fs::path UgComponentFileLocator::Locate(const fs::path& component) {

@@ -113,6 +113,51 @@ TEST(ComponentFiles, AreLookedForInTheSearchFoldersAndThenBelowTheAssemblyButNot
   EXPECT_EQ(locator.Locate("gone/washer.prt"), "gone/washer.prt");
 }
 
+// Each start of the search has a bound of its own, so that a library of more folders than that hides nothing below the
+// assembly; and a folder that the search reaches again, through a link, is walked once.
+TEST(ComponentFiles, NoStartOfTheSearchUsesUpTheBoundOfAnother) {
+  const ScratchFolder library;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  for (int i = 1000; i < 1600; ++i) std::filesystem::create_directories(library / std::to_string(i));
+  config->directories = {platform::NarrowText(library.path())};
+  const auto pin = folder.Write("job/parts/pin.prt", "x");
+  const auto assembly = folder.Write("job/top.prt", "x");
+  EXPECT_EQ(UgComponentFileLocator(assembly).Locate("gone/pin.prt"), pin);
+  EXPECT_EQ(CollectSearchFolders(assembly).size(), 1 + 500 + 2U);
+
+  // Three links to one folder of 200, which come before the component's folder.
+  for (int i = 0; i < 200; ++i) std::filesystem::create_directories(folder / "job/many" / std::to_string(i));
+  std::error_code links_may_be_unsupported;
+  for (const char* link : {"a", "b", "c"}) {
+    std::filesystem::create_directory_symlink(folder / "job/many", folder / "job" / link, links_may_be_unsupported);
+  }
+  const auto washer = folder.Write("job/z/washer.prt", "x");
+  EXPECT_EQ(UgComponentFileLocator(assembly).Locate("gone/washer.prt"), washer);
+  if (!links_may_be_unsupported) {
+    EXPECT_EQ(CollectSearchFolders(assembly).size(), 1 + 500 + 204U);
+  }
+}
+
+// A file is told from another by what the system knows it by, not by the spelling of its path.
+TEST(ComponentFiles, OneFileHasOneIdentityWhateverItsPathIsCalled) {
+  const ScratchFolder folder;
+  const auto pin = folder.Write("job/Pin.prt", "x");
+  const auto nut = folder.Write("job/nut.prt", "x");
+  EXPECT_EQ(IdentityOfFile(pin), IdentityOfFile(folder / "job/../job/Pin.prt"));
+  EXPECT_NE(IdentityOfFile(pin), IdentityOfFile(nut));
+  if (std::filesystem::exists(folder / "job/PIN.PRT")) {
+    EXPECT_EQ(IdentityOfFile(pin), IdentityOfFile(folder / "job/PIN.PRT"));
+  }
+  std::error_code links_may_be_unsupported;
+  std::filesystem::create_hard_link(pin, folder / "job/linked.prt", links_may_be_unsupported);
+  if (!links_may_be_unsupported) {
+    EXPECT_EQ(IdentityOfFile(pin), IdentityOfFile(folder / "job/linked.prt"));
+  }
+  EXPECT_NE(IdentityOfFile(folder / "job/gone.prt"), IdentityOfFile(folder / "job/lost.prt"));
+  EXPECT_EQ(IdentityOfFile(folder / "job/gone.prt"), IdentityOfFile(folder / "job/gone.prt"));
+}
+
 // The walk goes no further than the folder that holds the file: one after it is read only when a later search goes on
 // to it, and then as it is by that time.
 TEST(ComponentFiles, TheWalkStopsAtTheFirstFolderThatHoldsTheFile) {
