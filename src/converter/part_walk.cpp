@@ -178,8 +178,8 @@ class PartWalk {
 
   DrawingFiles& files_;
   UgPartRecord top_;
-  std::vector<UgFileIdentity> chain_;                    // from the top part to the current one
-  std::set<UgFileIdentity, UgFileIdentityOrder> drawn_;  // the files whose sheets have been written
+  std::vector<UgFileIdentity> chain_;  // from the top part to the current one
+  std::set<UgFileIdentity> drawn_;     // the files whose sheets have been written
   std::int64_t drawing_progress_ = 0;
   int32_t shown_view_ = 0;
 };

@@ -1,6 +1,7 @@
 // Files and folders. Nothing here throws: a failure is an empty or false result.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -66,7 +67,8 @@ std::vector<ListedName> ListFolderNames(const std::filesystem::path& folder);
 struct FileIdentity {
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
-  bool operator==(const FileIdentity&) const = default;
+  // An order of no meaning, for sets of them.
+  auto operator<=>(const FileIdentity&) const = default;
 };
 
 // Nothing when the file cannot be asked.

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -50,13 +49,6 @@ class KeptFolderListings {
   KeptFolderListings& operator=(const KeptFolderListings&) = delete;
 };
 
-// An order of identities of no meaning, for sets of them.
-struct FileIdentityOrder {
-  bool operator()(const platform::FileIdentity& left, const platform::FileIdentity& right) const {
-    return std::pair(left.volume, left.index) < std::pair(right.volume, right.index);
-  }
-};
-
 // The folders below a folder, depth first and by name, each with a closing separator, one at a time: a search that
 // stops at the first folder holding a file lists no folder beyond it. A folder is listed only when the walk goes on
 // below it. A folder is gone into once, known by its identity: a link to one that the walk has been in, above or
@@ -65,7 +57,7 @@ class FolderWalk {
  public:
   enum class Start { Below, WithTheFolder };
   // The folders that walks have gone into. A walk that takes over those of others goes into none of them again.
-  using Entered = std::set<platform::FileIdentity, FileIdentityOrder>;
+  using Entered = std::set<platform::FileIdentity>;
 
   FolderWalk(const std::filesystem::path& folder, Start start, Entered entered = {});
 

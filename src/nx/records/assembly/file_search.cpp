@@ -47,13 +47,6 @@ UgFileIdentity IdentityOfFile(const fs::path& path) {
   return path;
 }
 
-bool UgFileIdentityOrder::operator()(const UgFileIdentity& left, const UgFileIdentity& right) const {
-  if (left.index() != right.index()) return left.index() < right.index();
-  if (const auto* identity = std::get_if<platform::FileIdentity>(&left))
-    return FileIdentityOrder()(*identity, std::get<platform::FileIdentity>(right));
-  return std::get<fs::path>(left) < std::get<fs::path>(right);
-}
-
 FileResolver& InstalledFileResolver() {
   static FileResolver resolver;
   return resolver;

@@ -19,11 +19,6 @@ std::filesystem::path FindUgComponentFile(const std::filesystem::path& assembly,
 using UgFileIdentity = std::variant<platform::FileIdentity, std::filesystem::path>;
 UgFileIdentity IdentityOfFile(const std::filesystem::path& path);
 
-// An order of no meaning, for sets of them.
-struct UgFileIdentityOrder {
-  bool operator()(const UgFileIdentity& left, const UgFileIdentity& right) const;
-};
-
 enum class FileResolution { GoOnSearching = 0, KeepPath = 1, Stop = 2 };
 using FileResolver = std::function<FileResolution(const std::filesystem::path& path, bool exists)>;
 
