@@ -57,6 +57,21 @@ std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, 
 // Gathers runs of knots that equal the first of the run or lie closer to it than `tolerance`.
 DistinctKnots GatherKnots(std::span<const double> flat, double tolerance = 0.0);
 
+// Calls `visit(first, end)` for each knot inside the domain that comes more often than the degree, where a curve may
+// break apart: `first` is the index of its first copy, and `end` that of the knot after its last.
+template <typename Visit>
+void ForEachBreakKnot(const Knots& knots, Visit visit) {
+  const std::size_t count = knots.values.size();
+  const auto degree = static_cast<std::size_t>(knots.degree);
+  for (std::size_t run = 0; run < count;) {
+    std::size_t run_end = run;
+    while (run_end < count && knots.values[run_end] == knots.values[run]) ++run_end;
+    if (run_end - run > degree && knots.Start() < knots.values[run] && knots.values[run] < knots.End())
+      visit(run, run_end);
+    run = run_end;
+  }
+}
+
 // The index i of the non-empty span [U[i], U[i+1]] that holds u; the nearest one for a u outside the domain.
 int FindSpan(const Knots& knots, double u, Side side = Side::Right);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "nurbs/basis.h"
 #include "nurbs/kit/object.h"
 #include "nurbs/kit/offset.h"
 #include "records/bridges/kit_records.h"
@@ -100,7 +101,6 @@ std::vector<Value> Slice(const std::vector<Value>& values, std::size_t first, st
 std::vector<bspline::CurveData> PiecesBetweenBreaks(const FlatCurve& curve) {
   const std::size_t order = static_cast<std::size_t>(curve.degree) + 1;
   const std::vector<double>& knots = curve.knots;
-  const double start = knots[order - 1], end = knots[knots.size() - order];
   std::vector<bspline::CurveData> pieces;
   const auto add = [&](std::size_t first, std::size_t knot_end) {
     pieces.push_back({.degree = curve.degree,
@@ -109,15 +109,10 @@ std::vector<bspline::CurveData> PiecesBetweenBreaks(const FlatCurve& curve) {
                       .weights = Slice(curve.weights, first, knot_end - order)});
   };
   std::size_t first = 0;
-  for (std::size_t run = 0; run < knots.size();) {
-    std::size_t run_end = run;
-    while (run_end < knots.size() && knots[run_end] == knots[run]) ++run_end;
-    if (run_end - run > order - 1 && start < knots[run] && knots[run] < end) {
-      add(first, run + order);
-      first = run_end - order;
-    }
-    run = run_end;
-  }
+  bspline::ForEachBreakKnot({knots, curve.degree}, [&](std::size_t run, std::size_t run_end) {
+    add(first, run + order);
+    first = run_end - order;
+  });
   add(first, knots.size());
   return pieces;
 }

@@ -64,30 +64,26 @@ struct Domain {
 };
 
 std::optional<Domain> DomainOf(const st_b_spline_curve& bspline) {
-  const std::size_t order = static_cast<std::size_t>(std::max(bspline.degree, 0)) + 1;
-  auto knots =
-      bspline::FlattenKnots(bspline.knots, bspline.knot_multiplicities, bspline.control_points_list.size() + order);
-  if (!knots || knots->size() < 2 * order) return std::nullopt;
-  const double start = (*knots)[order - 1], end = (*knots)[knots->size() - order];
+  const std::size_t point_count = bspline.control_points_list.size();
+  auto knots = bspline::FlattenKnots(bspline.knots, bspline.knot_multiplicities,
+                                     point_count + static_cast<std::size_t>(std::max(bspline.degree, 0)) + 1);
+  if (!knots) return std::nullopt;
+  const bspline::Knots view{*knots, bspline.degree};
+  if (!view.Fits(point_count)) return std::nullopt;
+  const double start = view.Start(), end = view.End();
   return Domain{std::move(*knots), start, end};
 }
 
 // Whether the curve leaves a gap at a knot that comes more often than the degree: there the last point of the one side
 // and the first of the other are the curve's ends on either side.
 bool BreaksApart(const st_b_spline_curve& bspline, const Domain& domain, double tolerance) {
-  const std::vector<double>& knots = domain.knots;
   const std::size_t degree = static_cast<std::size_t>(bspline.degree);
   const auto& points = bspline.control_points_list;
-  for (std::size_t run = 0; run < knots.size();) {
-    std::size_t run_end = run;
-    while (run_end < knots.size() && knots[run_end] == knots[run]) ++run_end;
-    if (run_end - run > degree && domain.start < knots[run] && knots[run] < domain.end &&
-        Distance(points[run - 1], points[run_end - degree - 1]) > tolerance) {
-      return true;
-    }
-    run = run_end;
-  }
-  return false;
+  bool apart = false;
+  bspline::ForEachBreakKnot({domain.knots, bspline.degree}, [&](std::size_t first, std::size_t end) {
+    apart = apart || Distance(points[first - 1], points[end - degree - 1]) > tolerance;
+  });
+  return apart;
 }
 
 // The points of a curve farthest back and farthest forth along a direction, from its ends and its turns. It turns
