@@ -112,24 +112,45 @@ TEST_F(DimensionTextTest, ADimensionRebuiltFromItsGroupsReadsAsNxShowsIt) {
   }
 }
 
+// R14 has no decimal sign among the dimension variables, so a reader shows its own, which is a comma in a metric
+// set-up; R12 has no overrides at all, and no stacked text.
 TEST_F(DimensionTextTest, OlderReleasesSayWhatTheirVariablesCannot) {
   const std::vector<Piece> comma{{"35,0", 10}, {"#", 20, 0, kPlusMinusFont}, {"0,10", 22}, {"R", 8}};
-  const std::vector<Piece> point{{"20.00", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}};
-  config_->dxf.version = 14;  // no decimal sign among the dimension variables, and a point is the sign that readers use
-  DxfRecord dimension = WriteOne(Measuring(35, comma));
-  EXPECT_EQ(dimension.Text(1), "R35,0%%p0,10");
-  EXPECT_EQ(Overrides(dimension), "");
-  dimension = WriteOne(Measuring(20, point));
-  EXPECT_EQ(dimension.Text(1), "<>");
-  EXPECT_EQ(Overrides(dimension), "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8");
-  EXPECT_EQ(Overrides(WriteOne(Measuring(20, {{"20.00", 0}}))), "271=2 45=0.01");
-
-  config_->dxf.version = 9;  // no overrides, and no stacked text
-  dimension = WriteOne(Measuring(35, comma));
-  EXPECT_EQ(dimension.Text(1), "R35,0%%p0,10");
-  EXPECT_FALSE(dimension.Has(1001));
-  EXPECT_FALSE(WriteInView(View({Measuring(35, comma)}, 2)).Entities().at(0).Has(1001));  // nor a length factor
-  EXPECT_EQ(WriteOne(Measuring(20, point)).Text(1), "20.00 +0.01 0");
+  const std::vector<Piece> stacked{{"20.00", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}};
+  const std::vector<Piece> whole_stacked{{"20", 0}, {"+0.01", 12, 1}, {" 0", 12, -1}};
+  struct ReleaseCase {
+    int version;
+    double length;
+    std::vector<Piece> runs;
+    std::string text;
+    std::string overrides;
+  };
+  const ReleaseCase cases[] = {
+      {15, 80, {{"80.00", 0}}, "<>", "271=2 45=0.01 278=46"},
+      {15, 45, {{"45,0", 0}}, "<>", "271=1 45=0.1 278=44"},
+      {15, 80, {{"80", 0}}, "<>", "271=0 45=1.0"},
+      {15, 20, stacked, "<>", "271=2 45=0.01 47=0.01 71=1 48=0.0 272=2 284=8 278=46"},
+      {14, 80, {{"80.00", 0}}, "80.00", ""},
+      {14, 45, {{"45.0", 0}}, "45.0", ""},
+      {14, 45, {{"45,0", 0}}, "45,0", ""},
+      {14, 80, {{"80", 0}}, "<>", "271=0 45=1.0"},
+      {14, 35, comma, "R35,0%%p0,10", ""},
+      {14, 20, stacked, "20.00\\S+0.01^  0;", ""},
+      {14, 20, whole_stacked, "20\\S+0.01^  0;", ""},
+      {9, 80, {{"80.00", 0}}, "80.00", ""},
+      {9, 80, {{"80", 0}}, "80", ""},
+      {9, 35, comma, "R35,0%%p0,10", ""},
+      {9, 20, stacked, "20.00 +0.01 0", ""},
+  };
+  for (const ReleaseCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << ", " << c.runs.front().text);
+    config_->dxf.version = c.version;
+    const DxfRecord dimension = WriteOne(Measuring(c.length, c.runs));
+    EXPECT_EQ(dimension.Text(1), c.text);
+    EXPECT_EQ(Overrides(dimension), c.overrides);
+  }
+  config_->dxf.version = 9;  // nor a length factor
+  EXPECT_FALSE(WriteInView(View({Measuring(35, comma)}, 2)).Entities().at(0).Has(1001));
 }
 
 TEST_F(DimensionTextTest, RunsThatCarryRolesAreTakenByThem) {

@@ -129,6 +129,10 @@ TEST_F(SplineFormsTest, ASplineOnOneLineIsTheLineThatItCovers) {
       {Overshooting(), {{0, 0, 0}, {4.5, 0, 0}}},
       {reversed, {{4.5, 0, 0}, {0, 0, 0}}},
       {Bezier({{0, 0, 0}, {2, 1, 0}, {2, 1, 0}, {8, 4, 0}}, {1, 0.5, 2, 1}), {{0, 0, 0}, {8, 4, 0}}},
+      // Not clamped: x = 1 - 28 t + 35.5 t^2 over the first span, which starts at 1 and turns back at -321/71, though
+      // the first control point lies nearer the far end, 30.
+      {WithKnots({0, 1, 2, 3, 4, 5, 6}, {{15, 0, 0}, {-13, 0, 0}, {30, 0, 0}, {30, 0, 0}}),
+       {{-321.0 / 71, 0, 0}, {30, 0, 0}}},
   };
   for (const auto& [spline, ends] : cases) {
     const DxfRecord line = WriteOne(spline);
@@ -207,6 +211,11 @@ TEST_F(SplineFormsTest, EverySplineIsWrittenAsTheSameCurve) {
     EXPECT_EQ(entity.type, test.type) << test.name;
     if (entity.type == "SPLINE") {
       EXPECT_EQ(entity.Int(71), std::max(3, test.spline->degree)) << test.name;
+      // Clamped, so that a reader that draws from the first control point to the last draws where the curve is.
+      const Domain original(*test.spline);
+      const Points written = SplineOf(entity).control_points_list;
+      EXPECT_THAT(written.front(), IsWithin(1e-9, original.At(original.start))) << test.name;
+      EXPECT_THAT(written.back(), IsWithin(1e-9, original.At(original.end))) << test.name;
     }
     EXPECT_LE(Straying(entity, *test.spline), 1e-9 * Size(*test.spline)) << test.name;
   }

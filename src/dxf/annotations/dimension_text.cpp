@@ -269,8 +269,9 @@ std::optional<char> DecimalSignOf(const DimensionTexts& parts) {
     if (decimal_sign && decimal_sign != number->decimal_sign) return std::nullopt;
     decimal_sign = number->decimal_sign;
   }
-  // The decimal sign is a dimension variable only from AutoCAD 2000 on.
-  if (decimal_sign == ',' && !WritesR2000()) return std::nullopt;
+  // The decimal sign is a dimension variable only from AutoCAD 2000 on. Before it a reader shows its own default,
+  // which is a comma in a metric set-up, so a number whose sign shows is written as NX shows it.
+  if (decimal_sign && !WritesR2000()) return std::nullopt;
   return decimal_sign;
 }
 
@@ -352,8 +353,7 @@ DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_compos
       result.text = "<>";
       if (format.text() != result.text) result.value_format = format.text();
       result.value_decimals = NumberOf(parts.value)->decimals;
-      // Before 2000 the sign is no variable, and a point is the one that readers show.
-      if (*decimal_sign && WritesR2000()) result.decimal_sign = decimal_sign;
+      if (*decimal_sign) result.decimal_sign = decimal_sign;
       return result;
     }
   }

@@ -58,8 +58,9 @@ DimensionTexts ClassifyDimensionTexts(const DxfWriterContext& writer, st_composi
 // `measurement` is what a reader measures between the definition points, when it measures a length; `own_prefix` is
 // what the reader puts before its measurement of this kind of dimension itself. "<>" stands for the value only where
 // the reader's measurement, with the view's length factor and the overrides of the decimals, the decimal sign, the
-// text around the value and the tolerances, reads as NX's value. Elsewhere the text is written as it reads, which
-// also readers that take no overrides show.
+// text around the value and the tolerances, reads as NX's value; before 2000, which has no decimal sign among the
+// variables, only where no number of it has decimals. Elsewhere the text is written as it reads, which also readers
+// that take no overrides show.
 DimensionText BuildDimensionText(const DxfWriterContext& writer, const st_composite_text& text,
                                  const DimensionTexts& parts, std::optional<double> measurement,
                                  std::string_view own_prefix = {});

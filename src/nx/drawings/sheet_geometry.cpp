@@ -92,7 +92,7 @@ void AddSheetPoint(const UgObjectEntry& object, SheetView& view) {
   if (!point) return;
   st_transform_entity(CurrentPart().sheet->view_transform, point.get());
   point->coordinates.z = 0.0;
-  if (!IsUgPointInView(point->coordinates)) return;
+  if (!IsUgPointObjectInView(point->coordinates)) return;
   MarkShown(point->header);
   ApplyRecordFontToEntity(record, *point);
   view.Append(point);

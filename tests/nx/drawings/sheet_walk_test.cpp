@@ -3,6 +3,7 @@
 #include "nx/annotations/curves/drawing_curve.h"
 #include "nx/drawings/model_curves.h"
 #include "nx/drawings/sheet_fixture.h"
+#include "nx/drawings/sheet_geometry.h"
 #include "nx/drawings/view_frame.h"
 #include "nx/records/read_object.h"
 #include "nx/records/tables/component_tables.h"
@@ -115,18 +116,23 @@ TEST_F(SheetWalk, PointsConicsAndSplinesAreFlattenedOntoTheSheet) {
                                    Runs(102, 96, 102, 104), Runs(105, 105, 115, 105)));
 }
 
-// A view that shows only the objects listed for it shows the model's points too.
+// A view that shows only the objects listed for it shows the model's points too; the sheet's own view shows none of
+// them. A point is drawn as shown on the sheet, whatever view it belongs to.
 TEST_F(SheetWalk, APointIsMarkedWithItsLineTypeUnlessBlanked) {
   Line(1);
   drawing_.AddPoint({5, 6, 0}, {.font = 2});
-  drawing_.AddPoint({7, 8, 0}, {.status = 4});
+  const PartObject& blanked = drawing_.AddPoint({7, 8, 0}, {.status = 4});
   OwnBy(drawing_.AddPoint({9, 9, 0}), sheet_[2]);
-  const auto is_point = [](double x, double y) {
-    return AllOf(Runs(x, y, x, y), testing::Field(&Stroke::kind, ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS));
+  const auto is_shown =
+      testing::Field(&Stroke::header, AllOf(testing::Field(&st_header::view_id, 0), testing::Field(&st_header::use, 0),
+                                            testing::Field(&st_header::blanked, 0)));
+  const auto is_point = [&](double x, double y) {
+    return AllOf(Runs(x, y, x, y), testing::Field(&Stroke::kind, ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS), is_shown);
   };
   const DrawnSheet drawn = Draw(sheet_);
   EXPECT_THAT(drawn.View("A@1"), UnorderedElementsAre(IsLine(1), AllOf(is_point(105, 106), HasLineType(2))));
   EXPECT_THAT(drawn.View("B@2"), UnorderedElementsAre(IsLine(1), is_point(105, 106), is_point(109, 109)));
+  EXPECT_THAT(drawn.View(kOwnView), IsEmpty());
 
   SheetView listed{.object = sheet_[2].index(), .record = ReadUgObject(sheet_[2].index())};
   listed.record.shortValue = 1;
@@ -136,6 +142,12 @@ TEST_F(SheetWalk, APointIsMarkedWithItsLineTypeUnlessBlanked) {
   std::vector<Stroke> strokes;
   for (const auto& entry : listed.output) AppendStrokes(*entry, {100, 100, 0}, strokes);
   EXPECT_THAT(strokes, UnorderedElementsAre(is_point(105, 106), is_point(109, 109)));
+
+  // The point's own record says that it is blanked, also where the table of objects does not.
+  UgObjectEntry& entry = *FindUgObjectEntry(blanked.index());
+  entry.blanked = 0;
+  AddSheetPoint(entry, listed);
+  EXPECT_THAT(listed.output, SizeIs(strokes.size()));
 }
 
 TEST_F(SheetWalk, AnImageBecomesATextAtItsCorner) {

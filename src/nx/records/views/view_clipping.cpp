@@ -44,6 +44,26 @@ bool IsInsideOutline(const UgPartContext& part, const Zel_Point3D& point) {
                                                     : IsInBoundaryCircle(point, boundary);
 }
 
+// Within the tolerance of a vertex from the side between `from` and `to`, in the plane of the sheet.
+bool IsOnSide(const Zel_Point3D& point, const Zel_Point3D& from, const Zel_Point3D& to) {
+  const Zel_Vector3D side(to.x - from.x, to.y - from.y, 0.0);
+  const Zel_Vector3D offset(point.x - from.x, point.y - from.y, 0.0);
+  const double length = side.SquaredLength();
+  const double share = length > 0 ? std::clamp(offset.Dot(side) / length, 0.0, 1.0) : 0.0;
+  return (offset - side * share).Length() <= kVertexTolerance;
+}
+
+bool IsOnOutline(const UgViewBoundary& boundary, const Zel_Point3D& point) {
+  return std::ranges::any_of(boundary.boundaryFan, [&point](const std::array<Zel_Point3D, 3>& triangle) {
+    return IsOnSide(point, triangle[1], triangle[2]);
+  });
+}
+
+// Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1.
+bool IsAlwaysInView(UgPartContext& part) {
+  return part.sheet_mode == UgSheetMode::Model || std::exchange(part.view_state, 0) == 1;
+}
+
 bool HasRange(const st_b_spline_curve& curve) {
   if (curve.knots.empty()) return false;
   const double range = curve.knots.back() - curve.knots.front();
@@ -128,8 +148,16 @@ Ref<st_record> MakePiece(const st_curve_select& curve, const Ref<st_b_spline_cur
 
 bool IsUgPointInView(const Zel_Point3D& point) {
   UgPartContext& part = CurrentPart();
-  if (part.sheet_mode == UgSheetMode::Model || std::exchange(part.view_state, 0) == 1) return true;
-  return IsInsideOutline(part, point);
+  if (IsAlwaysInView(part)) return true;
+  const UgViewBoundary& boundary = part.sheet->view_boundary;
+  return boundary.boundaryActive ? IsInBoundaryCircle(point, boundary) : IsUgPointInBox(point, part.viewClipBox);
+}
+
+bool IsUgPointObjectInView(const Zel_Point3D& point) {
+  UgPartContext& part = CurrentPart();
+  if (IsAlwaysInView(part) || IsInsideOutline(part, point)) return true;
+  const UgViewBoundary& boundary = part.sheet->view_boundary;
+  return boundary.boundaryActive && boundary.boundaryKind == ZEL_TYPE_POLYLINE && IsOnOutline(boundary, point);
 }
 
 bool IsCompositeTextInView(st_composite_text* text) {

@@ -17,8 +17,13 @@ struct st_composite_text;
 // Minimum x and y, maximum x and y.
 using UgClipBox = std::array<double, 4>;
 
-// Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1.
+// Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1. Of a chain of
+// curves that bounds the view only the circle that holds it is tested: the texts of the view are held to that circle,
+// also where one stands just beyond the chain or where a side of the chain could not be read.
 bool IsUgPointInView(const Zel_Point3D& point);
+
+// The same for a point object, which NX marks only inside a chain of curves that bounds the view, or on the chain.
+bool IsUgPointObjectInView(const Zel_Point3D& point);
 
 // Whether the position of every text is inside. Those before the first that is not are put on z = 0.
 bool IsCompositeTextInView(st_composite_text* text);

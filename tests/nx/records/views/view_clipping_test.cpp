@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_builders.h"
@@ -65,15 +66,31 @@ TEST_F(ViewClippingTest, TestsPointsAgainstTheRectangleUnlessToldNotTo) {
   EXPECT_TRUE(IsUgPointInView({20, 0, 0}));
 }
 
-// A polygon is tested itself, as when a curve is cut, not only the circle that holds it.
-TEST_F(ViewClippingTest, TestsPointsAgainstTheBoundaryOfTheView) {
+// A text is held to the circle about a polygon, a point object to the polygon itself, as a curve is when it is cut,
+// and to its outline.
+TEST_F(ViewClippingTest, TestsTextsAgainstTheCircleAboutTheBoundaryAndPointsAgainstItsOutline) {
+  struct Case {
+    Zel_Point3D point;
+    bool text_inside;
+    bool point_inside;
+  };
+  const Case circle[] = {{{5, 5, 0}, true, true}, {{10.005, 0, 0}, true, true}, {{9, 9, 0}, false, false}};
+  const Case diamond[] = {
+      {{5, 0, 0}, true, true},   {{4, 4, 7}, true, true},        {{0, 10, 0}, true, true},
+      {{5, 5, 0}, true, true},   {{-3, -7.0005, 0}, true, true}, {{6, 6, 0}, true, false},
+      {{-7, 5, 0}, true, false}, {{10.005, 0, 0}, true, false},  {{9, 9, 0}, false, false},
+  };
+  const auto check = [](std::span<const Case> cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "(" << c.point.x << ", " << c.point.y << ")");
+      EXPECT_EQ(IsUgPointInView(c.point), c.text_inside);
+      EXPECT_EQ(IsUgPointObjectInView(c.point), c.point_inside);
+    }
+  };
   boundary_ = {.boundaryKind = ZEL_TYPE_CIRCLE, .boundaryActive = true, .boundaryRadius = 10};
-  EXPECT_TRUE(IsUgPointInView({5, 5, 0}));
-  EXPECT_FALSE(IsUgPointInView({9, 9, 0}));
+  check(circle);
   SetDiamondBoundary();
-  for (const Zel_Point3D& inside : {Zel_Point3D(5, 0, 0), {4, 4, 7}, {0, 10, 0}}) EXPECT_TRUE(IsUgPointInView(inside));
-  for (const Zel_Point3D& outside : {Zel_Point3D(6, 6, 0), {-7, 5, 0}, {9, 9, 0}})
-    EXPECT_FALSE(IsUgPointInView(outside));
+  check(diamond);
 }
 
 TEST_F(ViewClippingTest, APolygonHoldsItsCentreSpokesAndVerticesButNotItsEdges) {
