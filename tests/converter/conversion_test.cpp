@@ -170,6 +170,74 @@ TEST_F(Conversion, TheEdgesOfComponentsLieWhereTheAssemblyPutsThem) {
                                           ElementsAre(115, 90, 115, 100), ElementsAre(100, 67.3, 87.3, 67.3)));
 }
 
+// A box whose bottom side, of that length in millimetres, the views of an assembly draw, and a sheet of its own that
+// shows a line of that length.
+Bytes BoxWithSheet(double length) {
+  DrawingBuilder drawing({47});
+  AddSheets(drawing, {length});
+  TransmitBuilder geometry;
+  BuiltBody box = AddBox(geometry, {0, 0, 0}, {length / 1000, 0.01, 0.01});
+  box.edges.resize(1);
+  drawing.AddSolid(geometry, box);
+  return drawing.part().Build();
+}
+
+// A component is looked for from the part that holds it, by the views of the top as by the walk over the parts, so
+// that both take one file for it: not one of its name beside the top, nor one that the top's search meets first.
+TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
+  struct Layout {
+    const char* name;
+    const char* holder;  // Holds the component, and is found by the search from the top.
+    const char* component;
+    std::vector<std::pair<const char*, double>> boxes;
+    bool library = false;  // Whether the folder "library" of the layout is configured as a search folder.
+  };
+  // The top lies in "job".
+  const Layout layouts[] = {
+      {"below a box of its name nearer the top",
+       "job/lib/asm/sub.prt",
+       "bar.prt",
+       {{"job/lib/asm/bar.prt", 20}, {"job/lib/bar.prt", 50}}},
+      {"beside a stale copy beside the top",
+       "job/lib/asm/sub.prt",
+       "pin.prt",
+       {{"job/lib/asm/pin.prt", 20}, {"job/pin.prt", 30}}},
+      {"deep in a library that holds its holder", "library/sub.prt", "pin.prt", {{"library/1550/pin.prt", 20}}, true},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const ScratchFolder folder;
+    folder.Write(layout.holder, PartWithSheets({}, {layout.component}));
+    for (const auto& [path, length] : layout.boxes) folder.Write(path, BoxWithSheet(length));
+    ConversionRequest request{.input = folder / "job/top.prt", .output = folder / "out/plan.dxf"};
+    if (layout.library) {
+      for (int i = 1000; i < 1600; ++i) fs::create_directories(folder / "library" / std::to_string(i));
+      request.configuration = folder.Write(
+          "a.ini", "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder / "library") + "\"\n");
+    }
+    DrawingBuilder top({47});
+    top.AddSheet({.views = {{.x = 100, .y = 80}}});
+    AssemblyBuilder assembly(top.part());
+    assembly.Add(assembly.Add(assembly.top(), fs::path(layout.holder).filename().string()), layout.component);
+    assembly.Finish();
+    folder.Write("job/top.prt", top.part().Build());
+    fs::create_directories(folder / "out");
+
+    ASSERT_EQ(RunConversion(request), OSTREL_DONE);
+    const std::string report = FileText(folder / "out/lect.rap");
+    EXPECT_EQ(report.find("was not found"), std::string::npos);
+    // The top's view shows the component's edge and the line of its sheet; the component's sheet, that line.
+    const auto lengths = [&folder](const char* name) {
+      std::vector<double> found;
+      for (const DxfRecord& line : DxfFile::Load(folder / "out" / name).Drawn("LINE"))
+        found.push_back(line.Real(11) - line.Real(10));
+      return found;
+    };
+    EXPECT_THAT(lengths("plan.dxf"), ElementsAre(20, 20));
+    EXPECT_THAT(lengths("plan_1.dxf"), ElementsAre(20));
+  }
+}
+
 TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {
   const auto cut = [](std::int32_t format_code) {
     Bytes part = PartWithSheets({20}, {}, {.format_code = format_code, .container = PartContainer::Plain});

@@ -64,7 +64,7 @@ class TreeBuilder {
     const UgOccurrenceLinks links = Read(occurrence, *root);
     AddChildren(*root, links.first_child, levels);
     root->data.layerSet = root->data.hidden = root->data.colourSet = false;
-    ForEachComponentInfo(*root, [this](ComponentInfo& node) { CompleteUgComponentPath(node.data); });
+    ForEachComponentInfo(*root, [this](ComponentInfo& node) { CompleteUgComponentPath(node); });
     return root;
   }
 
@@ -130,13 +130,18 @@ class TreeBuilder {
     return known->second;
   }
 
-  void CompleteUgComponentPath(ComponentInfoData& data) {
+  // The stored path, or else the file beside the part. A component further down keeps its stored path, for it is
+  // looked for beside the part that holds it (`LocateUgComponentFiles`); but a revision that was taken for it keeps its
+  // full name.
+  void CompleteUgComponentPath(ComponentInfo& node) {
+    ComponentInfoData& data = node.data;
     if (data.fullPath.Length() != 0 || data.componentName.Length() == 0) return;
     const Zel_String name = data.componentName + data.extension;
     const auto [known, is_new] = full_paths_.try_emplace(data.folder + name, data.folder + name);
     if (is_new && !FileExists(known->first.path()))
       known->second = Zel_String(part_.part_path.parent_path() / name.path());
-    data.fullPath = known->second;
+    const bool held_here = node.parent == nullptr || node.parent->parent == nullptr;
+    data.fullPath = held_here || name.path().has_root_directory() ? known->second : known->first;
   }
 
   UgPartContext& part_;
@@ -166,6 +171,24 @@ std::optional<st_transformation> FindPlacementInView(const UgAssemblyTables& ass
       return GetUgComponentPlacement(*node);
   }
   return std::nullopt;
+}
+
+// By the file of the part that holds it and its path in there: the disk is asked once for each, not for each
+// occurrence.
+using ComponentLocations = std::map<std::pair<fs::path, Zel_String>, Zel_String>;
+
+// Each component is looked for from the file of the part that holds it, as the walk over the parts does, so that both
+// take one file for it. One that is not found is looked for beside the part that holds it, and so are those below it.
+void LocateComponentsBelow(const fs::path& holder, ComponentInfo& node, ComponentLocations& located) {
+  for (const std::unique_ptr<ComponentInfo>& child : node.children) {
+    Zel_String& path = child->data.fullPath;
+    if (path.Length() != 0) {
+      const auto [known, is_new] = located.try_emplace(std::pair(holder, path));
+      if (is_new) known->second = Zel_String(LocateUgComponentFile(holder, path.path()));
+      path = known->second;
+    }
+    LocateComponentsBelow(path.Length() != 0 ? path.path() : holder, *child, located);
+  }
 }
 
 }  // namespace
@@ -207,14 +230,16 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
 }
 
 void LocateUgComponentFiles(const UgPartContext& part) {
+  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root());
+  for (const NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
+    if (shadow.subtree) LocateUgComponentFiles(part.part_path, *shadow.subtree);
+  }
+}
+
+void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
-  std::map<Zel_String, Zel_String> located;
-  ForEachComponentInfo(*part.assembly->tree.root(), [&](ComponentInfo& node) {
-    if (node.parent == nullptr || node.data.fullPath.Length() == 0) return;
-    const auto [known, is_new] = located.try_emplace(node.data.fullPath);
-    if (is_new) known->second = Zel_String(LocateUgComponentFile(part.part_path, known->first.path()));
-    node.data.fullPath = known->second;
-  });
+  ComponentLocations located;
+  LocateComponentsBelow(part, root, located);
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
