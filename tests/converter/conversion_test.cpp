@@ -123,6 +123,40 @@ TEST_F(Conversion, AComponentInASearchFolderIsDrawnAndOneThatIsNowhereIsReported
               AllOf(HasSubstr("WARNING: The component gone.prt was not found"), Not(HasSubstr("spring.prt was"))));
 }
 
+// What the search did is said where it matters: a mistyped folder once, and a search that stopped at its bound with the
+// component that it did not find, which the view of the top and the walk over the parts look for alike.
+TEST_F(Conversion, AFolderThatCannotBeSearchedAndASearchThatStoppedAreSaidOnce) {
+  const ScratchFolder library;
+  for (int i = 1000; i < 1600; ++i) fs::create_directories(library / std::to_string(i));
+  library.Write("1550/spring.prt", PartWithSheets({40}));
+  const std::string mistyped = platform::NarrowText(library / "1000/lbrary");
+  const std::string settings = "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + mistyped + "\"\nDIRECTORY NAME=\"" +
+                               platform::NarrowText(library.path()) + "\"\n";
+  DrawingBuilder top({47});
+  top.AddSheet({.views = {{.x = 100, .y = 80}}});
+  AssemblyBuilder assembly(top.part());
+  for (const char* component : {"spring.prt", "gone.prt", "spring.prt"}) assembly.Add(assembly.top(), component);
+  assembly.Finish();
+  ASSERT_EQ(Convert(top.part().Build(), {.configuration = parts_.Write("a.ini", settings)}), OSTREL_DONE);
+
+  const std::string report = Report();
+  const auto lines = [&report](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = report.find(text); at != std::string::npos; at = report.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(lines("WARNING: The search folder \"" + mistyped + "\" is not there; no component is looked for in it."),
+            1U);
+  const std::string stopped =
+      " was not found, and is left out; the search went through no more than 501 folders in "
+      "and below \"" +
+      platform::NarrowText(library.path()) + "\", and stopped there.";
+  EXPECT_EQ(lines("WARNING: The component spring.prt" + stopped), 1U);
+  EXPECT_EQ(lines("WARNING: The component gone.prt" + stopped), 1U);
+  // And that the DXF file is empty.
+  EXPECT_EQ(lines("WARNING"), 4U) << report;
+}
+
 TEST_F(Conversion, AColourFileThatCannotBeReadIsSaidOnceAndThePartsColoursServe) {
   parts_.Write("pin.prt", PartWithSheets({40}));
   const std::string absent = platform::NarrowText(parts_ / "absent.cdf");

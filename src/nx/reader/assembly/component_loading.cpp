@@ -10,6 +10,7 @@
 #include "nx/records/appearance/user_colours.h"
 #include "nx/records/assembly/component_info.h"
 #include "nx/records/assembly/file_search.h"
+#include "nx/records/components/component_files.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/tables/group_names.h"
 #include "nx/records/tables/object_table.h"
