@@ -236,6 +236,10 @@ TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
        "job/lib/asm/sub.prt",
        "pin.prt",
        {{"job/lib/asm/pin.prt", 20}, {"job/pin.prt", 30}}},
+      {"beside a later revision beside the top",
+       "job/lib/asm/sub.prt",
+       "barA01.prt",
+       {{"job/lib/asm/barA01.prt", 20}, {"job/barA02.prt", 30}}},
       {"deep in a library that holds its holder", "library/sub.prt", "pin.prt", {{"library/1550/pin.prt", 20}}, true},
   };
   for (const Layout& layout : layouts) {

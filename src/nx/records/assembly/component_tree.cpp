@@ -46,6 +46,10 @@ std::string FileNameOf(const ComponentInfoData& data) {
   return platform::Narrow((data.componentName + data.extension).wide());
 }
 
+// Whether the node stands for the part itself or for one of its own components, not for a sub-assembly's. Those are
+// looked for where the sub-assembly lies (`LocateUgComponentFiles`), which is not known while the tree is built.
+bool IsOfThisPart(const ComponentInfo& node) { return node.parent == nullptr || node.parent->parent == nullptr; }
+
 void SplitUgPartExtension(ComponentInfoData& data) {
   const std::wstring_view name = data.componentName.wide();
   if (!name.ends_with(L".prt") && !name.ends_with(L".PRT")) return;
@@ -76,7 +80,7 @@ class TreeBuilder {
     data.secondPlacement = data.placement;
     const UgPartFileEntry file = reader_.ResolveUgOccurrencePart(links.part_reference, data);
     if (file.kind != UgPartFileEntry::kNoFile) {
-      data.componentName = node.parent ? NameOfPresentFile(file) : Zel_String(file.FileName());
+      data.componentName = node.parent && IsOfThisPart(node) ? NameOfPresentFile(file) : Zel_String(file.FileName());
       data.folder = file.folder;
       SplitUgPartExtension(data);
     }
@@ -115,7 +119,7 @@ class TreeBuilder {
     }
   }
 
-  // The stored name, or that of a later revision when the file is nowhere to be found.
+  // The stored name, or that of a later revision beside this part when the file is nowhere to be found.
   Zel_String NameOfPresentFile(const UgPartFileEntry& file) {
     const Zel_String stored = file.folder + file.FileName();
     const auto [known, is_new] = present_names_.try_emplace(stored, file.FileName());
@@ -130,9 +134,7 @@ class TreeBuilder {
     return known->second;
   }
 
-  // The stored path, or else the file beside the part. A component further down keeps its stored path, for it is
-  // looked for beside the part that holds it (`LocateUgComponentFiles`); but a revision that was taken for it keeps its
-  // full name.
+  // The stored path, or else the file beside the part; a sub-assembly's component keeps its stored path.
   void CompleteUgComponentPath(ComponentInfo& node) {
     ComponentInfoData& data = node.data;
     if (data.fullPath.Length() != 0 || data.componentName.Length() == 0) return;
@@ -140,8 +142,7 @@ class TreeBuilder {
     const auto [known, is_new] = full_paths_.try_emplace(data.folder + name, data.folder + name);
     if (is_new && !FileExists(known->first.path()))
       known->second = Zel_String(part_.part_path.parent_path() / name.path());
-    const bool held_here = node.parent == nullptr || node.parent->parent == nullptr;
-    data.fullPath = held_here || name.path().has_root_directory() ? known->second : known->first;
+    data.fullPath = IsOfThisPart(node) ? known->second : known->first;
   }
 
   UgPartContext& part_;
