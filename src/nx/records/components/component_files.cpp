@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "nx/records/assembly/file_search.h"
 #include "platform/encoding.h"
@@ -29,8 +30,9 @@ struct FolderSearch {
 
 struct UgComponentFileLocations {
   int keepers = 0;
-  // By the assembly's folder.
-  std::map<fs::path, FolderSearch> searches;
+  // By the assembly's folder and the configured folders: a part that is read under settings of its own, as for the list
+  // of its components, searches on its own.
+  std::map<std::pair<fs::path, ConfigDirectoryList>, FolderSearch> searches;
   // By the path given for a component that was not found: the starts whose search stopped at its bound.
   std::map<fs::path, std::vector<fs::path>> stopped;
 };
@@ -155,7 +157,8 @@ fs::path LocateUgComponentFile(const fs::path& assembly, const fs::path& stored)
   if (!beside.has_filename() || FileExists(beside)) return beside;
   UgComponentFileLocations& locations = CurrentLocations();
   if (locations.keepers == 0) return UgComponentFileLocator(assembly).Locate(beside);
-  FolderSearch& search = locations.searches.try_emplace(assembly.parent_path(), assembly).first->second;
+  const std::pair key(assembly.parent_path(), CurrentOptions().directories);
+  FolderSearch& search = locations.searches.try_emplace(key, assembly).first->second;
   const auto [known, is_new] = search.found.try_emplace(beside.filename());
   if (is_new) {
     known->second = search.locator.Locate(beside);

@@ -185,6 +185,20 @@ TEST(ComponentFiles, SayWhichFolderCannotBeSearchedAndWhereTheSearchStopped) {
   EXPECT_EQ(count("WARNING"), 5U) << report;
 }
 
+// A part that is read under settings of its own, as for the list of its components, leaves the search of a conversion
+// as it was.
+TEST(ComponentFiles, ASearchUnderOtherSettingsIsASearchOfItsOwn) {
+  const ScratchFolder library;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const auto pin = library.Write("pin.prt", "x");
+  const auto assembly = folder.Write("job/top.prt", "x");
+  const KeptUgComponentFiles kept;
+  EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), folder / "job/pin.prt");
+  config->directories = {platform::NarrowText(library.path())};
+  EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), pin);
+}
+
 // A file is told from another by what the system knows it by, not by the spelling of its path.
 TEST(ComponentFiles, OneFileHasOneIdentityWhateverItsPathIsCalled) {
   const ScratchFolder folder;
