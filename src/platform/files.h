@@ -59,9 +59,9 @@ struct ListedName {
   bool is_folder = false;
 };
 
-// The names of a folder but "." and "..", in the order that the system gives; none when it cannot be read. Faster than
-// a directory iterator, which makes a whole path of each name.
-std::vector<ListedName> ListFolderNames(const std::filesystem::path& folder);
+// The names of a folder but "." and "..", in the order that the system gives; nothing when it cannot be read, as when
+// it is not there or is a file. Faster than a directory iterator, which makes a whole path of each name.
+std::optional<std::vector<ListedName>> ListFolderNames(const std::filesystem::path& folder);
 
 // What tells one file from the others on this machine: two paths of one file, through links or not, give the same.
 struct FileIdentity {

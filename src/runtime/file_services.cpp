@@ -19,6 +19,7 @@ fs::path OrCurrentFolder(const fs::path& folder) { return folder.empty() ? "." :
 
 struct FolderListing {
   std::vector<FolderEntry> entries;
+  bool readable = true;
   // The answers to the names in capitals looked for so far.
   std::unordered_map<fs::path::string_type, std::optional<std::size_t>> answers;
   // By the name in capitals: the last entry of that name in text order, made once enough names have been looked for.
@@ -44,7 +45,11 @@ FolderListings& CurrentFolderListings() {
   return listings;
 }
 
-FolderListing ReadFolder(const fs::path& folder) { return {.entries = platform::ListFolderNames(folder)}; }
+FolderListing ReadFolder(const fs::path& folder) {
+  std::optional<std::vector<FolderEntry>> entries = platform::ListFolderNames(folder);
+  if (!entries) return {.readable = false};
+  return {.entries = std::move(*entries)};
+}
 
 std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   FolderListings& listings = CurrentFolderListings();
@@ -125,6 +130,8 @@ std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const fs::path& folde
   std::shared_ptr<FolderListing> listing = Listing(folder);
   return {listing, &listing->entries};
 }
+
+bool CanListFolder(const fs::path& folder) { return Listing(folder)->readable; }
 
 std::optional<fs::path> FindNameInAnyCase(const fs::path& folder, const fs::path& name) {
   const std::shared_ptr<FolderListing> listing = Listing(folder);

@@ -31,6 +31,10 @@ using FolderEntry = platform::ListedName;
 // entries takes milliseconds to read.
 std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const std::filesystem::path& folder);
 
+// Whether the folder's names can be read: not when it is not there, is a file, or may not be read. Asked of the listing
+// that `ListFolder` gives.
+bool CanListFolder(const std::filesystem::path& folder);
+
 // The last name of the folder, in text order, that is `name` with its letters a to z in any case.
 std::optional<std::filesystem::path> FindNameInAnyCase(const std::filesystem::path& folder,
                                                        const std::filesystem::path& name);

@@ -123,6 +123,40 @@ TEST_F(Conversion, AComponentInASearchFolderIsDrawnAndOneThatIsNowhereIsReported
               AllOf(HasSubstr("WARNING: The component gone.prt was not found"), Not(HasSubstr("spring.prt was"))));
 }
 
+// What the search did is said where it matters: a mistyped folder once, and a search that stopped at its bound with the
+// component that it did not find, which the view of the top and the walk over the parts look for alike.
+TEST_F(Conversion, AFolderThatCannotBeSearchedAndASearchThatStoppedAreSaidOnce) {
+  const ScratchFolder library;
+  for (int i = 1000; i < 1600; ++i) fs::create_directories(library / std::to_string(i));
+  library.Write("1550/spring.prt", PartWithSheets({40}));
+  const std::string mistyped = platform::NarrowText(library / "1000/lbrary");
+  const std::string settings = "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + mistyped + "\"\nDIRECTORY NAME=\"" +
+                               platform::NarrowText(library.path()) + "\"\n";
+  DrawingBuilder top({47});
+  top.AddSheet({.views = {{.x = 100, .y = 80}}});
+  AssemblyBuilder assembly(top.part());
+  for (const char* component : {"spring.prt", "gone.prt", "spring.prt"}) assembly.Add(assembly.top(), component);
+  assembly.Finish();
+  ASSERT_EQ(Convert(top.part().Build(), {.configuration = parts_.Write("a.ini", settings)}), OSTREL_DONE);
+
+  const std::string report = Report();
+  const auto lines = [&report](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = report.find(text); at != std::string::npos; at = report.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(lines("WARNING: The search folder \"" + mistyped + "\" is not there; no component is looked for in it."),
+            1U);
+  const std::string stopped =
+      " was not found, and is left out; the search went through no more than 501 folders in "
+      "and below \"" +
+      platform::NarrowText(library.path()) + "\", and stopped there.";
+  EXPECT_EQ(lines("WARNING: The component spring.prt" + stopped), 1U);
+  EXPECT_EQ(lines("WARNING: The component gone.prt" + stopped), 1U);
+  // And that the DXF file is empty.
+  EXPECT_EQ(lines("WARNING"), 4U) << report;
+}
+
 TEST_F(Conversion, AColourFileThatCannotBeReadIsSaidOnceAndThePartsColoursServe) {
   parts_.Write("pin.prt", PartWithSheets({40}));
   const std::string absent = platform::NarrowText(parts_ / "absent.cdf");
@@ -168,6 +202,78 @@ TEST_F(Conversion, TheEdgesOfComponentsLieWhereTheAssemblyPutsThem) {
   for (const DxfRecord& line : Lines()) lines.push_back({line.Real(10), line.Real(20), line.Real(11), line.Real(21)});
   EXPECT_THAT(lines, UnorderedElementsAre(ElementsAre(80, 80, 90, 80), ElementsAre(115, 85, 117.5, 85),
                                           ElementsAre(115, 90, 115, 100), ElementsAre(100, 67.3, 87.3, 67.3)));
+}
+
+// A box whose bottom side, of that length in millimetres, the views of an assembly draw, and a sheet of its own that
+// shows a line of that length.
+Bytes BoxWithSheet(double length) {
+  DrawingBuilder drawing({47});
+  AddSheets(drawing, {length});
+  TransmitBuilder geometry;
+  BuiltBody box = AddBox(geometry, {0, 0, 0}, {length / 1000, 0.01, 0.01});
+  box.edges.resize(1);
+  drawing.AddSolid(geometry, box);
+  return drawing.part().Build();
+}
+
+// A component is looked for from the part that holds it, by the views of the top as by the walk over the parts, so
+// that both take one file for it: not one of its name beside the top, nor one that the top's search meets first.
+TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
+  struct Layout {
+    const char* name;
+    const char* holder;  // Holds the component, and is found by the search from the top.
+    const char* component;
+    std::vector<std::pair<const char*, double>> boxes;
+    bool library = false;  // Whether the folder "library" of the layout is configured as a search folder.
+  };
+  // The top lies in "job".
+  const Layout layouts[] = {
+      {"below a box of its name nearer the top",
+       "job/lib/asm/sub.prt",
+       "bar.prt",
+       {{"job/lib/asm/bar.prt", 20}, {"job/lib/bar.prt", 50}}},
+      {"beside a stale copy beside the top",
+       "job/lib/asm/sub.prt",
+       "pin.prt",
+       {{"job/lib/asm/pin.prt", 20}, {"job/pin.prt", 30}}},
+      {"beside a later revision beside the top",
+       "job/lib/asm/sub.prt",
+       "barA01.prt",
+       {{"job/lib/asm/barA01.prt", 20}, {"job/barA02.prt", 30}}},
+      {"deep in a library that holds its holder", "library/sub.prt", "pin.prt", {{"library/1550/pin.prt", 20}}, true},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const ScratchFolder folder;
+    folder.Write(layout.holder, PartWithSheets({}, {layout.component}));
+    for (const auto& [path, length] : layout.boxes) folder.Write(path, BoxWithSheet(length));
+    ConversionRequest request{.input = folder / "job/top.prt", .output = folder / "out/plan.dxf"};
+    if (layout.library) {
+      for (int i = 1000; i < 1600; ++i) fs::create_directories(folder / "library" / std::to_string(i));
+      request.configuration = folder.Write(
+          "a.ini", "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder / "library") + "\"\n");
+    }
+    DrawingBuilder top({47});
+    top.AddSheet({.views = {{.x = 100, .y = 80}}});
+    AssemblyBuilder assembly(top.part());
+    assembly.Add(assembly.Add(assembly.top(), fs::path(layout.holder).filename().string()), layout.component);
+    assembly.Finish();
+    folder.Write("job/top.prt", top.part().Build());
+    fs::create_directories(folder / "out");
+
+    ASSERT_EQ(RunConversion(request), OSTREL_DONE);
+    const std::string report = FileText(folder / "out/lect.rap");
+    EXPECT_EQ(report.find("was not found"), std::string::npos);
+    // The top's view shows the component's edge and the line of its sheet; the component's sheet, that line.
+    const auto lengths = [&folder](const char* name) {
+      std::vector<double> found;
+      for (const DxfRecord& line : DxfFile::Load(folder / "out" / name).Drawn("LINE"))
+        found.push_back(line.Real(11) - line.Real(10));
+      return found;
+    };
+    EXPECT_THAT(lengths("plan.dxf"), ElementsAre(20, 20));
+    EXPECT_THAT(lengths("plan_1.dxf"), ElementsAre(20));
+  }
 }
 
 TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {

@@ -44,6 +44,22 @@ TEST(Files, AreWrittenReplacedAndRemoved) {
   EXPECT_FALSE(RemoveFile(folder.path()));
 }
 
+// An empty folder lists no names; one that is not there, or a file, lists none at all.
+TEST(Files, AFolderListsItsNamesAndWhatIsNoFolderNothing) {
+  const test::ScratchFolder folder;
+  folder.Write("sub/file", "a");
+  const auto names = ListFolderNames(folder.path());
+  ASSERT_TRUE(names);
+  ASSERT_EQ(names->size(), 1U);
+  EXPECT_EQ(std::filesystem::path(names->front().name), "sub");
+  EXPECT_TRUE(names->front().is_folder);
+  std::filesystem::create_directory(folder / "empty");
+  const auto none = ListFolderNames(folder / "empty");
+  EXPECT_TRUE(none && none->empty());
+  EXPECT_FALSE(ListFolderNames(folder / "absent"));
+  EXPECT_FALSE(ListFolderNames(folder / "sub/file"));
+}
+
 TEST(Files, APrivateFolderGoesWithItsContent) {
   const test::ScratchFolder parent;
   {

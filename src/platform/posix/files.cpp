@@ -33,10 +33,10 @@ bool IsOwnFolder(const fs::path& path) {
          (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-std::vector<ListedName> ListFolderNames(const fs::path& folder) {
+std::optional<std::vector<ListedName>> ListFolderNames(const fs::path& folder) {
   std::vector<ListedName> names;
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.empty() ? "." : folder.c_str()), closedir);
-  if (!listing) return names;
+  if (!listing) return std::nullopt;
   while (const dirent* entry = readdir(listing.get())) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;

@@ -40,12 +40,16 @@ bool IsOwnFolder(const fs::path& path) {
   return fs::is_directory(path, ignored);
 }
 
-std::vector<ListedName> ListFolderNames(const fs::path& folder) {
+std::optional<std::vector<ListedName>> ListFolderNames(const fs::path& folder) {
   std::vector<ListedName> names;
   WIN32_FIND_DATAW found{};
   const fs::path pattern = (folder.empty() ? fs::path(".") : fs::path(folder).make_preferred()) / L"*";
   const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  if (search == INVALID_HANDLE_VALUE) {
+    // The root of an empty drive lists nothing at all, not even "." and "..".
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return names;
+    return std::nullopt;
+  }
   do {
     const std::wstring_view name = found.cFileName;
     if (name == L"." || name == L"..") continue;

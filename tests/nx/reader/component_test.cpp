@@ -9,6 +9,7 @@
 #include "nx/reader/components/shared_models.h"
 #include "nx/reader/components/xml_text.h"
 #include "nx/records/appearance/user_colours.h"
+#include "nx/records/components/component_files.h"
 #include "support/runtime_scopes.h"
 #include "support/scratch_folder.h"
 
@@ -115,10 +116,11 @@ TEST(ComponentTree, TheSearchFoldersComeBeforeTheAssemblysAndHaveAnEnd) {
 
   // The library's two, and 501 of the assembly's.
   EXPECT_EQ(CollectSearchFolders(folder / "top.prt").size(), 2 + 501U);
-  const ComponentPtr root = Node("top", {Node("D:\\gone\\pin.prt"), Node("D:\\gone\\nut.prt")});
-  ComponentFileSearch(folder / "top.prt").ResolveComponentFiles(*root);
-  EXPECT_TRUE(std::filesystem::equivalent(root->GetChild(0)->GetHelpName().path(), library / "deep/PIN.prt"));
-  EXPECT_EQ(root->GetChild(1)->GetName(), "D:\\gone\\nut.prt");
+  const auto locate = [&folder](const char* stored) {
+    return LocateUgComponentFile(folder / "top.prt", Zel_String(stored).path());
+  };
+  EXPECT_TRUE(std::filesystem::equivalent(locate("D:\\gone\\pin.prt"), library / "deep/PIN.prt"));
+  EXPECT_EQ(locate("D:\\gone\\nut.prt"), folder / "nut.prt");
 }
 
 TEST(ComponentTree, ListsEachSearchFolderOnceTheConfiguredOnesFirst) {

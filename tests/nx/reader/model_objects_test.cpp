@@ -162,8 +162,8 @@ TEST_F(ModelObjects, TheOccurrenceOfAComponentsCurveComesAtItsPlaceAndInTheAssem
   AddExtraObjects(model_.part(), PartBlock::Occurrences, {line.id()});
   AddExtraObjects(model_.part(), PartBlock::Main, {occurrence.id()});
   Read();
-  part_->components->find_component = [](int32_t) {
-    return UgOccurrenceComponent{.path = "pin.prt", .placement = {.local_origin = {0, 0, 7}}};
+  part_->components->find_component = [file = scope_.folder / "pin.prt"](int32_t) {
+    return UgOccurrenceComponent{.path = file, .placement = {.local_origin = {0, 0, 7}}};
   };
 
   scope_.config->transformation.inch_to_mm = 1;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "nx/reader/object/reader_slots.h"
 #include "nx/records/appearance/user_colours.h"
 #include "parasolid/display_attributes.h"
+#include "platform/encoding.h"
 #include "records/curves.h"
 #include "records/topology.h"
 #include "runtime/allocator.h"
@@ -234,6 +236,41 @@ TEST_F(NxReader, ReadLevelByLevelAnAssemblyThatHoldsItselfEnds) {
   EXPECT_EQ(root->GetChild(0)->GetChild(0)->ReadPart(), kPartRead);
   EXPECT_EQ(root->GetChild(1)->ReadPart(), kPartFileMissing);
   EXPECT_THAT(reader().body().componentMap, ElementsAre(Key(root->GetChild(1).get())));
+}
+
+// A component is looked for from the part that holds it, as in a conversion: not in the search of the top, which meets
+// a file of its name beside the top or nearer it first, and which stops before the end of a library that holds its
+// holder. So from the whole tree that the top keeps, and level by level from the files.
+TEST_F(NxReader, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
+  WriteAssembly("job/lib/asm/sub.prt", {"bar.prt", "pin.prt"});
+  for (const char* leaf : {"job/lib/asm/bar.prt", "job/lib/bar.prt", "job/lib/asm/pin.prt", "job/pin.prt"})
+    WriteAssembly(leaf, {});
+  WriteAssembly("library/deep.prt", {"nut.prt"});
+  for (int i = 1000; i < 1600; ++i) fs::create_directories(folder_ / "library" / std::to_string(i));
+  WriteAssembly("library/1550/nut.prt", {});
+
+  DrawingBuilder top;
+  AssemblyBuilder assembly(top.part());
+  Occurrence& sub = assembly.Add(assembly.top(), "sub.prt");
+  for (const char* leaf : {"bar.prt", "pin.prt"}) assembly.Add(sub, leaf);
+  assembly.Add(assembly.Add(assembly.top(), "deep.prt"), "nut.prt");
+  assembly.Finish();
+  const fs::path file = folder_.Write("job/top.prt", top.part().Build());
+
+  // The paths below the folder, in the tree's order, in which each assembly has a child for its own geometry.
+  const std::function<std::string(const Zel_Component&)> outline = [&](const Zel_Component& component) {
+    std::string text = component.GetName().path().lexically_relative(folder_.path()).generic_string();
+    for (int i = 0; i < component.GetChildCount(); ++i) text += (i == 0 ? "(" : " ") + outline(*component.GetChild(i));
+    return component.GetChildCount() > 0 ? text + ")" : text;
+  };
+  const std::string library =
+      "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder_ / "library") + "\"\n";
+  for (const char* from_root : {"1", "0"}) {
+    SCOPED_TRACE(from_root);
+    EXPECT_EQ(outline(*Read(file, library + "[UG CONF]\nREAD_INTERN_ASSEMBLY=" + from_root + "\n")),
+              "job/top.prt(library/deep.prt(library/1550/nut.prt library/deep.prt) "
+              "job/lib/asm/sub.prt(job/lib/asm/pin.prt job/lib/asm/bar.prt job/lib/asm/sub.prt) job/top.prt)");
+  }
 }
 
 TEST_F(NxReader, AComponentWhosePlacementCannotBeInvertedIsLeftOutWithWhatItHolds) {

@@ -10,6 +10,7 @@
 #include "nx/records/appearance/user_colours.h"
 #include "nx/records/assembly/component_info.h"
 #include "nx/records/assembly/file_search.h"
+#include "nx/records/components/component_files.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/tables/group_names.h"
 #include "nx/records/tables/object_table.h"
@@ -106,9 +107,8 @@ UgComponentInstanceTable TransformUgComponentInstances(UgComponentInstanceTable 
 
 }  // namespace
 
-void WithUgComponent(const fs::path& stored_path, const std::string& reference_set, const std::function<void()>& work) {
-  if (stored_path.empty() || IsStopRequested()) return;
-  const fs::path file = FindUgComponentFile(CurrentPart().part_path, stored_path);
+void WithUgComponent(const fs::path& file, const std::string& reference_set, const std::function<void()>& work) {
+  if (file.empty() || IsStopRequested()) return;
   if (!FileExists(file)) return ReportMissingUgComponent(file);
   const ScopedValue chain(OpenAssemblies());
   OpenAssemblies().push_back(IdentityOfFile(CurrentPart().part_path));
@@ -129,9 +129,9 @@ void WithUgComponent(const fs::path& stored_path, const std::string& reference_s
   work();
 }
 
-void WithUgComponentObjects(const fs::path& stored_path, const std::function<void()>& work) {
+void WithUgComponentObjects(const fs::path& file, const std::function<void()>& work) {
   const ScopedOption without_edges(&ConverterConfig::ug, &UgOptions::read_2d, 1);
-  WithUgComponent(stored_path, {}, work);
+  WithUgComponent(file, {}, work);
 }
 
 SheetCurveList ConvertUgComponentCurves(const std::string& reference_set) {

@@ -1,4 +1,4 @@
-// The two searches for the files of components: by the stored path's last folders, and through the search folders.
+// The search for the files of components by the stored path's last folders.
 #include "nx/reader/components/component_files.h"
 
 #include "nx/reader/components/shared_models.h"
@@ -35,21 +35,6 @@ std::optional<Zel_String> FindFileBySubfolders(const Zel_String& name, const Zel
 void Zel_Component::ResolveFiles(const Zel_Component* parent) {
   ResolveComponentFileNames(*this, parent);
   ShareModelIds(*this);
-}
-
-fs::path ComponentFileSearch::FindComponentFile(const fs::path& path) {
-  const auto [known, is_new] = found_.try_emplace(path);
-  if (is_new) known->second = locator_.Locate(path);
-  return known->second;
-}
-
-void ComponentFileSearch::ResolveComponentFiles(Zel_Component& component) {
-  const fs::path stored = component.GetName().path();
-  if (const fs::path found = FindComponentFile(stored); found != stored) {
-    component.SetName(Zel_String(found));
-    component.SetHelpName(component.GetName());
-  }
-  for (const ComponentPtr& child : component.children()) ResolveComponentFiles(*child);
 }
 
 }  // namespace ostrel

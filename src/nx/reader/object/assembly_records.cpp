@@ -10,7 +10,9 @@
 
 #include "nx/reader/assembly/component_list.h"
 #include "nx/reader/components/component_records.h"
+#include "nx/records/assembly/component_tree.h"
 #include "nx/records/assembly/file_search.h"
+#include "nx/records/components/component_files.h"
 #include "nx/records/tables/group_names.h"
 #include "parasolid/model_units.h"
 #include "runtime/config.h"
@@ -70,8 +72,7 @@ void HideChildrenOutsideReferenceSet(ComponentInfo& record) {
 
 class LevelWalk {
  public:
-  LevelWalk(fs::path root, bool inherit_hidden, ComponentFileSearch& search)
-      : root_(std::move(root)), inherit_hidden_(inherit_hidden), search_(search) {}
+  LevelWalk(fs::path root, bool inherit_hidden) : root_(std::move(root)), inherit_hidden_(inherit_hidden) {}
 
   UgOpenedPart ReadRoot() {
     UgOpenedPart root = Open(root_);
@@ -99,13 +100,6 @@ class LevelWalk {
     return part;
   }
 
-  fs::path FileOf(const ComponentInfoData& component) {
-    const fs::path stored = component.fullPath.path();
-    if (!stored.has_filename() || FileExists(stored)) return stored;
-    const fs::path beside = FindUgComponentFile(root_, stored);
-    return FileExists(beside) ? beside : search_.FindComponentFile(stored);
-  }
-
   void Inherit(const ComponentInfoData& parent, ComponentInfoData& child) const {
     if (inherit_hidden_) child.hidden = parent.hidden;
     if (parent.colourSet) std::tie(child.colourSet, child.colour) = std::tie(parent.colourSet, parent.colour);
@@ -121,17 +115,19 @@ class LevelWalk {
         WriteReadReportWarning("The assembly has too many components; the last of them are left out.");
         break;
       }
-      AddComponent(component->data, record);
+      AddComponent(file, component->data, record);
     }
     way_down_.pop_back();
   }
 
-  void AddComponent(const ComponentInfoData& component, ComponentInfo& record) {
-    const fs::path file = FileOf(component);
+  // The file of a component is looked for from that of the part that holds it, as in a conversion.
+  void AddComponent(const fs::path& holder, const ComponentInfoData& component, ComponentInfo& record) {
+    const fs::path file = LocateUgComponentFile(holder, component.fullPath.path());
     if (way_down_.size() >= kDeepestUgAssembly || std::ranges::count(way_down_, IdentityOfFile(file)) > 0) {
       return ReportUgComponentCycle(file);
     }
     ComponentInfo& child = AddChild(record, component);
+    child.data.fullPath = Zel_String(file);
     child.data.mergedKey = std::exchange(child.data.key, ++last_key_);
     if (record.parent != nullptr) Inherit(record.data, child.data);
     ReadAssemblyLevel(file, child);
@@ -140,7 +136,6 @@ class LevelWalk {
 
   fs::path root_;
   bool inherit_hidden_;
-  ComponentFileSearch& search_;
   std::map<fs::path, UgOpenedPart> opened_;
   std::vector<UgFileIdentity> way_down_;
   int32_t last_key_ = 1;
@@ -148,10 +143,18 @@ class LevelWalk {
 
 }  // namespace
 
-UgOpenedPart ReadUgAssemblyRecords(const fs::path& path, ComponentFileSearch& search) {
+UgOpenedPart ReadUgAssemblyRecords(const fs::path& path) {
+  const KeptUgComponentFiles kept;
   const bool from_root = GetCurrentConfig() && CurrentOptions().ug.read_intern_assembly == 1;
   UgOpenedPart root = from_root ? ReadUgComponentTree(path, UgTreeDepth::AllLevels) : UgOpenedPart();
-  if (!root.tree) root = LevelWalk(path, from_root, search).ReadRoot();
+  if (root.tree) {
+    LocateUgComponentFiles(path, *root.tree);
+    for (const NamedFlagsRecord& shadow : root.shadow_parts) {
+      if (shadow.subtree) LocateUgComponentFiles(path, *shadow.subtree);
+    }
+  } else {
+    root = LevelWalk(path, from_root).ReadRoot();
+  }
   if (!GetCurrentConfig()) return root;
 
   ExpandInternalAssemblies(*root.tree);

@@ -62,8 +62,7 @@ ComponentPtr UgReader::ReadAssembly(const Zel_String& path) {
   const ScopeExit restore([outer = GetCurrentConfig()] { SetCurrentConfig(outer); });
   if (body().config) SetCurrentConfig(body().config);
 
-  ComponentFileSearch search(path.path());
-  const UgOpenedPart part = ReadUgAssemblyRecords(path.path(), search);
+  const UgOpenedPart part = ReadUgAssemblyRecords(path.path());
   UgUserColours() = part.colours;
   layer_status_ = LayersOfRoot(part);
   part.tree->data.isTop = true;
@@ -80,7 +79,6 @@ ComponentPtr UgReader::ReadAssembly(const Zel_String& path) {
   root->body().Unit = part.units == UgUnits::Millimetre ? Zel_Unit::Millimetre : Zel_Unit::Inch;
   SessionModelUnit() = body().unit = root->body().Unit;
 
-  search.ResolveComponentFiles(*root);
   ApplyComponentColours(root_part_, *root);
   NumberModels(*root);
   return root;

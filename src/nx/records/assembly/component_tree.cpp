@@ -46,6 +46,10 @@ std::string FileNameOf(const ComponentInfoData& data) {
   return platform::Narrow((data.componentName + data.extension).wide());
 }
 
+// Whether the node stands for the part itself or for one of its own components, not for a sub-assembly's. Those are
+// looked for where the sub-assembly lies (`LocateUgComponentFiles`), which is not known while the tree is built.
+bool IsOfThisPart(const ComponentInfo& node) { return node.parent == nullptr || node.parent->parent == nullptr; }
+
 void SplitUgPartExtension(ComponentInfoData& data) {
   const std::wstring_view name = data.componentName.wide();
   if (!name.ends_with(L".prt") && !name.ends_with(L".PRT")) return;
@@ -64,7 +68,7 @@ class TreeBuilder {
     const UgOccurrenceLinks links = Read(occurrence, *root);
     AddChildren(*root, links.first_child, levels);
     root->data.layerSet = root->data.hidden = root->data.colourSet = false;
-    ForEachComponentInfo(*root, [this](ComponentInfo& node) { CompleteUgComponentPath(node.data); });
+    ForEachComponentInfo(*root, [this](ComponentInfo& node) { CompleteUgComponentPath(node); });
     return root;
   }
 
@@ -76,7 +80,7 @@ class TreeBuilder {
     data.secondPlacement = data.placement;
     const UgPartFileEntry file = reader_.ResolveUgOccurrencePart(links.part_reference, data);
     if (file.kind != UgPartFileEntry::kNoFile) {
-      data.componentName = node.parent ? NameOfPresentFile(file) : Zel_String(file.FileName());
+      data.componentName = node.parent && IsOfThisPart(node) ? NameOfPresentFile(file) : Zel_String(file.FileName());
       data.folder = file.folder;
       SplitUgPartExtension(data);
     }
@@ -115,7 +119,7 @@ class TreeBuilder {
     }
   }
 
-  // The stored name, or that of a later revision when the file is nowhere to be found.
+  // The stored name, or that of a later revision beside this part when the file is nowhere to be found.
   Zel_String NameOfPresentFile(const UgPartFileEntry& file) {
     const Zel_String stored = file.folder + file.FileName();
     const auto [known, is_new] = present_names_.try_emplace(stored, file.FileName());
@@ -130,13 +134,15 @@ class TreeBuilder {
     return known->second;
   }
 
-  void CompleteUgComponentPath(ComponentInfoData& data) {
+  // The stored path, or else the file beside the part; a sub-assembly's component keeps its stored path.
+  void CompleteUgComponentPath(ComponentInfo& node) {
+    ComponentInfoData& data = node.data;
     if (data.fullPath.Length() != 0 || data.componentName.Length() == 0) return;
     const Zel_String name = data.componentName + data.extension;
     const auto [known, is_new] = full_paths_.try_emplace(data.folder + name, data.folder + name);
     if (is_new && !FileExists(known->first.path()))
       known->second = Zel_String(part_.part_path.parent_path() / name.path());
-    data.fullPath = known->second;
+    data.fullPath = IsOfThisPart(node) ? known->second : known->first;
   }
 
   UgPartContext& part_;
@@ -166,6 +172,24 @@ std::optional<st_transformation> FindPlacementInView(const UgAssemblyTables& ass
       return GetUgComponentPlacement(*node);
   }
   return std::nullopt;
+}
+
+// By the file of the part that holds it and its path in there: the disk is asked once for each, not for each
+// occurrence.
+using ComponentLocations = std::map<std::pair<fs::path, Zel_String>, Zel_String>;
+
+// Each component is looked for from the file of the part that holds it, as the walk over the parts does, so that both
+// take one file for it. One that is not found is looked for beside the part that holds it, and so are those below it.
+void LocateComponentsBelow(const fs::path& holder, ComponentInfo& node, ComponentLocations& located) {
+  for (const std::unique_ptr<ComponentInfo>& child : node.children) {
+    Zel_String& path = child->data.fullPath;
+    if (path.Length() != 0) {
+      const auto [known, is_new] = located.try_emplace(std::pair(holder, path));
+      if (is_new) known->second = Zel_String(LocateUgComponentFile(holder, path.path()));
+      path = known->second;
+    }
+    LocateComponentsBelow(path.Length() != 0 ? path.path() : holder, *child, located);
+  }
 }
 
 }  // namespace
@@ -207,14 +231,16 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
 }
 
 void LocateUgComponentFiles(const UgPartContext& part) {
+  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root());
+  for (const NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
+    if (shadow.subtree) LocateUgComponentFiles(part.part_path, *shadow.subtree);
+  }
+}
+
+void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
-  std::map<Zel_String, Zel_String> located;
-  ForEachComponentInfo(*part.assembly->tree.root(), [&](ComponentInfo& node) {
-    if (node.parent == nullptr || node.data.fullPath.Length() == 0) return;
-    const auto [known, is_new] = located.try_emplace(node.data.fullPath);
-    if (is_new) known->second = Zel_String(LocateUgComponentFile(part.part_path, known->first.path()));
-    node.data.fullPath = known->second;
-  });
+  ComponentLocations located;
+  LocateComponentsBelow(part, root, located);
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -55,8 +56,12 @@ enum class UgTreeDepth { AllLevels, FirstLevel };
 // `assembly`. A part without occurrences gets a root alone.
 void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::AllLevels);
 
-// Looks further for the files of the tree that are not found: below the assembly's folder and in the search folders.
+// Takes for each component of the part's tree, and of the trees of its shadow parts, the file that
+// `LocateUgComponentFile` finds from the file of the part that holds it: the file of the current part for its own
+// components, and the file so found for a sub-assembly's.
 void LocateUgComponentFiles(const UgPartContext& part);
+// The same for the components of a tree whose root is the part.
+void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& root);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

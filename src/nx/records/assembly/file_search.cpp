@@ -63,10 +63,6 @@ std::optional<fs::path> FindUgPartFileRevision(const fs::path& missing) {
   });
 }
 
-void ReportMissingUgComponent(const fs::path& file) {
-  WriteReadReportWarning("The component " + NarrowText(file.filename()) + " was not found, and is left out.");
-}
-
 void ReportUgComponentCycle(const fs::path& file) {
   WriteReadReportWarning("The component " + NarrowText(file.filename()) +
                          " holds itself or is nested too deeply; it is not followed further.");

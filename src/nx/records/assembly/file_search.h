@@ -28,8 +28,8 @@ FileResolver& InstalledFileResolver();
 // The name of the last file beside a missing one whose name differs in the three characters before ".prt" only.
 std::optional<std::filesystem::path> FindUgPartFileRevision(const std::filesystem::path& missing);
 
-// The warnings of the read report about components that are left out.
-void ReportMissingUgComponent(const std::filesystem::path& file);
+// The warning of the read report about a component that is left out for it holds itself. That about one that is not
+// found is `ReportMissingUgComponent`.
 void ReportUgComponentCycle(const std::filesystem::path& file);
 
 }  // namespace ostrel

@@ -3,10 +3,13 @@
 
 #include <map>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "nx/records/assembly/file_search.h"
 #include "platform/encoding.h"
 #include "runtime/config.h"
+#include "runtime/reports.h"
 
 namespace ostrel {
 namespace {
@@ -27,13 +30,39 @@ struct FolderSearch {
 
 struct UgComponentFileLocations {
   int keepers = 0;
-  // By the assembly's folder.
-  std::map<fs::path, FolderSearch> searches;
+  // By the assembly's folder and the configured folders: a part that is read under settings of its own, as for the list
+  // of its components, searches on its own.
+  std::map<std::pair<fs::path, ConfigDirectoryList>, FolderSearch> searches;
+  // By the path given for a component that was not found: the starts whose search stopped at its bound.
+  std::map<fs::path, std::vector<fs::path>> stopped;
 };
 
 UgComponentFileLocations& CurrentLocations() {
   static UgComponentFileLocations locations;
   return locations;
+}
+
+// "lib/" is "lib", and a file named so is no folder.
+fs::path WithoutClosingSeparator(const fs::path& folder) {
+  return folder.has_filename() ? folder : folder.parent_path();
+}
+
+std::string Quoted(const fs::path& folder) {
+  return "\"" + platform::NarrowText(WithoutClosingSeparator(folder)) + "\"";
+}
+
+// A mistyped folder would otherwise show only as components that are not found. Said once in a run, as every warning.
+void ReportUnsearchableFolder(const fs::path& folder) {
+  const std::string name = "The search folder " + Quoted(folder);
+  const fs::path path = WithoutClosingSeparator(folder);
+  std::error_code error;
+  if (!FileExists(path)) {
+    WriteReadReportWarning(name + " is not there; no component is looked for in it.");
+  } else if (!fs::is_directory(path, error)) {
+    WriteReadReportWarning(name + " is a file, not a folder; no component is looked for in it.");
+  } else {
+    WriteReadReportWarning(name + " cannot be read; no component is looked for in it.");
+  }
 }
 
 }  // namespace
@@ -75,6 +104,10 @@ bool UgSearchFolders::WalkFurther() {
       walk_.emplace(start.folder, *start.walk, std::move(entered_));
       continue;
     }
+    if (!CanListFolder(start.folder)) {
+      ReportUnsearchableFolder(start.folder);
+      continue;
+    }
     // A folder that is configured twice, in two spellings, is listed once.
     const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(start.folder);
     if (identity && !listed_alone_.insert(*identity).second) continue;
@@ -84,14 +117,16 @@ bool UgSearchFolders::WalkFurther() {
   return false;
 }
 
-// A walk ends at its bound too; what it has not walked to the end, a later start may still walk.
+// A walk ends at its bound too; what it has not walked to the end, a later start may still walk. A walk that has a
+// folder beyond its bound stopped there.
 bool UgSearchFolders::TakeFromWalk() {
-  std::optional<fs::path> folder;
-  if (counted_[walk_bound_] < kMostSearchFolders) folder = walk_->Next();
-  if (folder) {
+  const bool at_bound = counted_[walk_bound_] >= kMostSearchFolders;
+  std::optional<fs::path> folder = walk_->Next();
+  if (folder && !at_bound) {
     List(std::move(*folder));
     return true;
   }
+  if (folder) stopped_.push_back((*starts_)[next_start_ - 1].folder);
   entered_ = std::move(*walk_).TakeEntered();
   walk_.reset();
   return false;
@@ -122,10 +157,27 @@ fs::path LocateUgComponentFile(const fs::path& assembly, const fs::path& stored)
   if (!beside.has_filename() || FileExists(beside)) return beside;
   UgComponentFileLocations& locations = CurrentLocations();
   if (locations.keepers == 0) return UgComponentFileLocator(assembly).Locate(beside);
-  FolderSearch& search = locations.searches.try_emplace(assembly.parent_path(), assembly).first->second;
+  const std::pair key(assembly.parent_path(), CurrentOptions().directories);
+  FolderSearch& search = locations.searches.try_emplace(key, assembly).first->second;
   const auto [known, is_new] = search.found.try_emplace(beside.filename());
-  if (is_new) known->second = search.locator.Locate(beside);
+  if (is_new) {
+    known->second = search.locator.Locate(beside);
+    const std::vector<fs::path>& stopped = search.locator.StoppedAtBound();
+    if (!FileExists(known->second) && !stopped.empty()) locations.stopped[known->second] = stopped;
+  }
   return known->second;
+}
+
+void ReportMissingUgComponent(const fs::path& file) {
+  std::string why;
+  const UgComponentFileLocations& locations = CurrentLocations();
+  if (const auto stopped = locations.stopped.find(file); stopped != locations.stopped.end()) {
+    for (const fs::path& folder : stopped->second) why += (why.empty() ? "" : ", and in and below ") + Quoted(folder);
+    why = "; the search went through no more than " + std::to_string(kMostSearchFolders) + " folders in and below " +
+          why + ", and stopped there";
+  }
+  WriteReadReportWarning("The component " + platform::NarrowText(file.filename()) + " was not found, and is left out" +
+                         why + ".");
 }
 
 fs::path UgComponentFileLocator::Locate(const fs::path& component) {

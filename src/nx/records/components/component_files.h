@@ -21,8 +21,12 @@ class UgSearchFolders {
  public:
   explicit UgSearchFolders(std::filesystem::path assembly) : assembly_(std::move(assembly)) {}
 
-  // The folder at that place of the list, walking on to it; nothing past the end. The next call may move it.
+  // The folder at that place of the list, walking on to it; nothing past the end. The next call may move it. A
+  // configured folder that cannot be searched is left out, with a warning.
   const std::filesystem::path* At(std::size_t index);
+
+  // The folders whose start has stopped at its bound, so far: the whole list, once it has been walked to its end.
+  const std::vector<std::filesystem::path>& StoppedAtBound() const { return stopped_; }
 
  private:
   struct Start {
@@ -51,6 +55,7 @@ class UgSearchFolders {
   // By bound, how many folders count against it.
   std::vector<std::size_t> counted_;
   std::vector<std::filesystem::path> folders_;
+  std::vector<std::filesystem::path> stopped_;
 };
 
 // The whole list, walked at once, for a look at it.
@@ -75,6 +80,10 @@ class KeptUgComponentFiles {
 // `KeptUgComponentFiles` lives, each name is looked for once for an assembly's folder.
 std::filesystem::path LocateUgComponentFile(const std::filesystem::path& assembly, const std::filesystem::path& stored);
 
+// The warning for a component whose file, as `LocateUgComponentFile` gave it, is not there. Where that search stopped
+// at its bound, it says so, and names the folders below which it stopped.
+void ReportMissingUgComponent(const std::filesystem::path& file);
+
 class UgComponentFileLocator {
  public:
   explicit UgComponentFileLocator(std::filesystem::path assembly) : folders_(std::move(assembly)) {}
@@ -82,6 +91,9 @@ class UgComponentFileLocator {
   // The path itself when that file exists. Otherwise the first file of that name, in any case, in the folders of
   // `UgSearchFolders` for the assembly; and failing that the path itself again.
   std::filesystem::path Locate(const std::filesystem::path& component);
+
+  // After a search that found nothing: the folders below which it stopped at its bound.
+  const std::vector<std::filesystem::path>& StoppedAtBound() const { return folders_.StoppedAtBound(); }
 
  private:
   UgSearchFolders folders_;

@@ -139,6 +139,66 @@ TEST(ComponentFiles, NoStartOfTheSearchUsesUpTheBoundOfAnother) {
   }
 }
 
+// A configured folder that cannot be searched is said once in a run, and a component that the search did not find
+// where it stopped at its bound is said to be so, with the folder where it stopped. Run as root, a folder that may not
+// be read is read all the same: a file and a path that is not there stand for it.
+TEST(ComponentFiles, SayWhichFolderCannotBeSearchedAndWhereTheSearchStopped) {
+  const ScratchFolder library;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const CapturedReports reports;
+  for (int i = 1000; i < 1600; ++i) std::filesystem::create_directories(library / std::to_string(i));
+  library.Write("1550/pin.prt", "x");
+  const auto notes = folder.Write("notes.txt", "x");
+  const auto assembly = folder.Write("job/top.prt", "x");
+  const auto locate_all = [&assembly](const std::vector<const char*>& names) {
+    const KeptUgComponentFiles kept;
+    for (const char* name : names) {
+      const std::filesystem::path file = LocateUgComponentFile(assembly, name);
+      EXPECT_EQ(file, assembly.parent_path() / name);
+      ReportMissingUgComponent(file);
+    }
+  };
+  config->directories = {platform::NarrowText(folder / "gone"), platform::NarrowText(notes),
+                         platform::NarrowText(library.path())};
+  locate_all({"pin.prt", "nut.prt", "pin.prt"});
+  config->directories.clear();
+  locate_all({"washer.prt"});
+
+  const std::string report = reports.ReadReport();
+  const auto count = [&report](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = report.find(text); at != std::string::npos; at = report.find(text, at + 1)) ++found;
+    return found;
+  };
+  const std::string stopped = ", and is left out; the search went through no more than 501 folders in and below \"" +
+                              platform::NarrowText(library.path()) + "\", and stopped there.";
+  EXPECT_EQ(count("The search folder \"" + platform::NarrowText(folder / "gone") +
+                  "\" is not there; no component is looked for in it."),
+            1U);
+  EXPECT_EQ(count("The search folder \"" + platform::NarrowText(notes) +
+                  "\" is a file, not a folder; no component is looked for in it."),
+            1U);
+  EXPECT_EQ(count("The component pin.prt was not found" + stopped), 1U);
+  EXPECT_EQ(count("The component nut.prt was not found" + stopped), 1U);
+  EXPECT_EQ(count("The component washer.prt was not found, and is left out.\n"), 1U);
+  EXPECT_EQ(count("WARNING"), 5U) << report;
+}
+
+// A part that is read under settings of its own, as for the list of its components, leaves the search of a conversion
+// as it was.
+TEST(ComponentFiles, ASearchUnderOtherSettingsIsASearchOfItsOwn) {
+  const ScratchFolder library;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const auto pin = library.Write("pin.prt", "x");
+  const auto assembly = folder.Write("job/top.prt", "x");
+  const KeptUgComponentFiles kept;
+  EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), folder / "job/pin.prt");
+  config->directories = {platform::NarrowText(library.path())};
+  EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), pin);
+}
+
 // A file is told from another by what the system knows it by, not by the spelling of its path.
 TEST(ComponentFiles, OneFileHasOneIdentityWhateverItsPathIsCalled) {
   const ScratchFolder folder;
