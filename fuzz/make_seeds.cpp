@@ -82,7 +82,7 @@ class Seeds {
   static constexpr char Number(double value) { return static_cast<char>(64 + value * 8); }
 
   // Wavy splines of degree 2 and 3, with a knot where the quadratic may break, bare and then on each road that the
-  // last byte chooses: as a polyline, cut between two trims, and offset and cut.
+  // last byte chooses: as a polyline, cut between two trims on the way or beforehand, and offset and cut.
   void AddBuiltSplines() {
     for (const int degree : {2, 3}) {
       // Rational with weights, the knots fitting the points; the multiplicities are 1 + byte % 6.
@@ -99,7 +99,8 @@ class Seeds {
       for (int i = 0; i < points; ++i) spline += {Number(i), Number(i % 2), Number(0), Number(1 + 0.25 * (i % 3))};
       const std::string offset_and_trims = {Number(0.5), Number(0), Number(0), Number(1), Number(0.5), Number(1.5)};
       const std::string trims = offset_and_trims.substr(4);
-      for (const std::string& road : {std::string(1, 0), std::string(1, 1), trims + '\2', offset_and_trims + '\5'})
+      for (const std::string& road :
+           {std::string(1, 0), std::string(1, 1), trims + '\2', trims + '\22', offset_and_trims + '\5'})
         Add("spline_writing", ByteView(spline + road));
     }
   }

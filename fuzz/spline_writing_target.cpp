@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dxf/dxf_writer.h"
+#include "records/bridges/kit_curves.h"
 #include "records/curves.h"
 #include "records/drawing.h"
 #include "runtime/allocator.h"
@@ -86,7 +87,8 @@ Ref<st_b_spline_curve> ReadSpline(SplineInput& in) {
   return spline;
 }
 
-// The spline itself, cut to two trims, or the offset of it cut so; on every road also as a polyline.
+// The spline itself, cut to two trims, or the offset of it cut so, the cut made beforehand or on the way; on every road
+// also as a polyline.
 Ref<st_record> Road(Ref<st_b_spline_curve> spline, SplineInput& in, ConverterConfig& config) {
   const std::uint8_t road = in.Last();
   config.transformation.curve_to_polyline = road & 1;
@@ -103,6 +105,8 @@ Ref<st_record> Road(Ref<st_b_spline_curve> spline, SplineInput& in, ConverterCon
   Ref<st_trimmed_curve> trimmed = st_new_trimmed_curve(st_new_curve_select(std::move(basis)),
                                                        st_trim::AtParameter(start), st_trim::AtParameter(end));
   trimmed->sense_agreement = !(road & 8);
+  // As the outline of a face and the clipping of a view cut it, before it is written.
+  if (road & 16) RestrictTrimmedCurveBasis(*trimmed);
   return trimmed;
 }
 
