@@ -25,8 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-// A larger input costs more time than it finds faults.
-constexpr std::size_t kLargestPart = 400'000, kLargestOther = 100'000;
+// A larger input costs more time than it finds faults. Every drawing of the shared files is a seed of the conversion:
+// the largest takes about a second there.
+constexpr std::size_t kLargestPart = 1'200'000, kLargestOther = 100'000;
 
 constexpr std::string_view kTexts[] = {
     "<O>5<$t>1<$s><T+0.05!-0.02>",
@@ -75,6 +76,33 @@ class Seeds {
     Add("component_lists", ByteView(FlatStream("DocVersion2", "\1\1\11") + FlatStream("Attachments", filler)));
     Add("component_lists", ByteView(FlatStream("_MO_VERSION_2500/History", "") +
                                     FlatStream("Contents/Config-0", filler) + FlatStream("Preview", filler)));
+  }
+
+  // A byte of a spline seed is a number when it is below 0xF0: -8 and then a step of an eighth for each.
+  static constexpr char Number(double value) { return static_cast<char>(64 + value * 8); }
+
+  // Wavy splines of degree 2 and 3, with a knot where the quadratic may break, bare and then on each road that the
+  // last byte chooses: as a polyline, cut between two trims on the way or beforehand, and offset and cut.
+  void AddBuiltSplines() {
+    for (const int degree : {2, 3}) {
+      // Rational with weights, the knots fitting the points; the multiplicities are 1 + byte % 6.
+      std::string spline = {0,
+                            static_cast<char>(degree),
+                            3,
+                            Number(0),
+                            static_cast<char>(degree),
+                            Number(1),
+                            static_cast<char>(degree == 2 ? 2 : 0),
+                            Number(2),
+                            static_cast<char>(degree)};
+      const int points = degree == 2 ? 6 : 5;
+      for (int i = 0; i < points; ++i) spline += {Number(i), Number(i % 2), Number(0), Number(1 + 0.25 * (i % 3))};
+      const std::string offset_and_trims = {Number(0.5), Number(0), Number(0), Number(1), Number(0.5), Number(1.5)};
+      const std::string trims = offset_and_trims.substr(4);
+      for (const std::string& road :
+           {std::string(1, 0), std::string(1, 1), trims + '\2', trims + '\22', offset_and_trims + '\5'})
+        Add("spline_writing", ByteView(spline + road));
+    }
   }
 
   void AddFile(const fs::path& path) {
@@ -141,5 +169,6 @@ int main(int count, char** arguments) {
   seeds.AddBuiltParts();
   seeds.AddBuiltBodies();
   seeds.AddBuiltTexts();
+  seeds.AddBuiltSplines();
   for (int i = 2; i < count; ++i) seeds.AddFile(arguments[i]);
 }

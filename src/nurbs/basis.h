@@ -58,13 +58,15 @@ std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, 
 DistinctKnots GatherKnots(std::span<const double> flat, double tolerance = 0.0);
 
 // Calls `visit(first, end)` for each knot inside the domain that comes more often than the degree, where a curve may
-// break apart: `first` is the index of its first copy, and `end` that of the knot after its last.
+// break apart: `first` is the index of its first copy, and `end` that of the knot after its last. Each run holds at
+// least its first knot, so that the walk moves on also where a knot is not a number and equals nothing, not even
+// itself.
 template <typename Visit>
 void ForEachBreakKnot(const Knots& knots, Visit visit) {
   const std::size_t count = knots.values.size();
   const auto degree = static_cast<std::size_t>(knots.degree);
   for (std::size_t run = 0; run < count;) {
-    std::size_t run_end = run;
+    std::size_t run_end = run + 1;
     while (run_end < count && knots.values[run_end] == knots.values[run]) ++run_end;
     if (run_end - run > degree && knots.Start() < knots.values[run] && knots.values[run] < knots.End())
       visit(run, run_end);

@@ -7,6 +7,7 @@
 
 #include "dxf/entities/anonymous_block.h"
 #include "dxf/entities/curve_entities.h"
+#include "dxf/entities/spline_groups.h"
 #include "records/bridges/kit_curves.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/conversion/parametric.h"
@@ -112,6 +113,7 @@ void WriteCurveEntity(DxfWriterContext& writer, const Ref<st_curve_select>& sele
 
 void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, const st_header& converted,
                        const st_header& sampled) {
+  if (!AcceptSplineNumbers(spline)) return;
   const Ref<st_b_spline_curve> rational = st_curve_to_bspline(spline);
   if (!rational) return;
   if (WantsPolylines()) return WriteCurveAsPolyline(writer, rational, sampled);
@@ -128,6 +130,7 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
 }
 
 void WriteTrimmedOrCutCurve(DxfWriterContext& writer, st_trimmed_curve& curve, const st_header& header) {
+  if (const st_b_spline_curve* basis = HeldBspline(curve); basis && !AcceptSplineNumbers(*basis)) return;
   if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
   if (KindOf(curve.basis_curve) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) {
     if (const auto cut = st_curve_to_bspline_in_range(curve)) {

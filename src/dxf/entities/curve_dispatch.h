@@ -13,7 +13,8 @@ void WriteCurveEntity(DxfWriterContext& writer, const Ref<st_curve_select>& sele
 
 // A B-spline of any kind. One that is not yet rational with knots is converted, and the result looks like `converted`;
 // a polyline made of it looks like `sampled`. A spline that lies on one line is written as the line that it covers, and
-// a quadratic one as the same curve of degree 3.
+// a quadratic one as the same curve of degree 3. A spline that holds a value that is not a number, or whose knots go
+// back, is left out with a warning; so is a trimmed curve of one.
 void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, const st_header& converted,
                        const st_header& sampled);
 

@@ -2,6 +2,7 @@
 #include "dxf/entities/spline_groups.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 
@@ -20,13 +21,25 @@ bool IsConsistent(const st_b_spline_curve& spline) {
          std::accumulate(multiplicities.begin(), multiplicities.end(), std::uint64_t{0}) == KnotCount(spline);
 }
 
-}  // namespace
+bool HoldsNumbers(const st_b_spline_curve& spline) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  return std::ranges::all_of(spline.knots, finite) && std::ranges::is_sorted(spline.knots) &&
+         std::ranges::all_of(spline.weights_data, finite) &&
+         std::ranges::all_of(spline.control_points_list, [](const Zel_Point3D& point) { return IsFinite(point); });
+}
 
-bool AcceptSpline(const st_b_spline_curve& spline) {
-  if (IsConsistent(spline)) return true;
+bool Refuse() {
   WriteReadReportWarning("A spline whose knots do not fit its control points was left out.");
   return false;
 }
+
+}  // namespace
+
+bool AcceptSpline(const st_b_spline_curve& spline) {
+  return (IsConsistent(spline) && HoldsNumbers(spline)) || Refuse();
+}
+
+bool AcceptSplineNumbers(const st_b_spline_curve& spline) { return HoldsNumbers(spline) || Refuse(); }
 
 void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
   for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {

@@ -184,6 +184,8 @@ std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve) {
   return {points.begin(), points.end()};
 }
 
+const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).Get<st_b_spline_curve>(); }
+
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance) {
   const auto points = StoredPoints(curve);
   const auto* polyline = curve.Get<st_polyline>();

@@ -23,6 +23,8 @@ int st_curve_degree(AnyCurve curve);
 std::size_t st_curve_control_point_count(AnyCurve curve);
 std::optional<Zel_Point3D> st_get_curve_control_point(AnyCurve curve, std::size_t index);
 std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve);
+// The B-spline under the same wrappers; null when there is none.
+const st_b_spline_curve* HeldBspline(AnyCurve curve);
 
 // Whether a polyline, or a control polygon, is just two points that coincide.
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance);
