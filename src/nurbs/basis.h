@@ -13,6 +13,10 @@ namespace ostrel::bspline {
 inline constexpr int kMaxDegree = 32;
 inline constexpr int kMaxDerivative = 5;
 
+// Knots that lie closer than this to the first of their run are one knot: so a spline is read from a part, and so it
+// is cut where it may break apart.
+inline constexpr double kKnotMergeDistance = 1e-7;
+
 // Which of the two spans that meet at a knot a parameter on that knot belongs to.
 enum class Side {
   Right = 1,  // U[i] <= u < U[i+1]

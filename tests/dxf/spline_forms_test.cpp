@@ -223,6 +223,38 @@ TEST_F(SplineFormsTest, EverySplineIsWrittenAsTheSameCurve) {
   EXPECT_EQ(SplineOf(WriteOne(cases[1].spline)).knot_multiplicities, (std::vector<int>{4, 3, 4}));
 }
 
+// The cut of a spline that may break apart at a knot is the spline's own curve over the trims, as the whole one is.
+// Pieces that leave a gap there are held against their spline before they are written: ezdxf and GDAL draw such a gap
+// each in its own way, so that no file is kept of one.
+TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPartAcrossAKnotWhereItMayBreak) {
+  const std::vector<double> twice{0, 0, 0, 1, 1, 1, 2, 2, 2};
+  const Points corner{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2, 0, 0}, {2.5, -1, 0}, {3, 0, 0}};
+  const Points cubic_corner{{0, 0, 0}, {1, 0.5, 0},  {1.5, 0.2, 0},  {2, 0, 0},
+                            {2, 0, 0}, {2.5, -1, 0}, {2.8, -0.3, 0}, {3, 0, 0}};
+  const std::vector<double> weights{1, 0.5, 2, 0.7, 1.5, 1};
+  const struct {
+    std::string name;
+    Ref<st_b_spline_curve> spline;
+    double start, end;
+  } cases[] = {
+      {"two rational quadratics that meet at a knot of multiplicity 3", WithKnots(twice, corner, weights), 0.5, 1.5},
+      {"a trim that ends where they meet", WithKnots(twice, corner, weights), 0.5, 1},
+      {"a trim that starts there", WithKnots(twice, corner, weights), 1, 1.5},
+      {"two rational cubics that meet at a knot of multiplicity 4",
+       WithKnots({0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}, cubic_corner, {1, 0.5, 1.2, 2, 0.7, 1.5, 0.8, 1}), 0.5, 1.5},
+  };
+  for (const auto& test : cases) {
+    const DxfRecord entity = WriteOne(st_new_curve_select(Trimmed(test.spline, test.start, test.end)));
+    ASSERT_EQ(entity.type, "SPLINE") << test.name;
+    const Domain original(*test.spline), written(SplineOf(entity));
+    double most = std::max(std::abs(written.start - test.start), std::abs(written.end - test.end));
+    std::vector<double> parameters = Samples(test.start, test.end, 300);
+    parameters.push_back(1);
+    for (const double t : parameters) most = std::max(most, Distance(written.At(t), original.At(t)));
+    EXPECT_LE(most, 1e-9 * Size(*test.spline)) << test.name;
+  }
+}
+
 // A spline in two pieces apart, whose gap ezdxf and GDAL draw each in its own way, so that no file is kept of it.
 TEST_F(SplineFormsTest, ASplineThatBreaksApartIsRaisedPieceByPieceAndIsNoLine) {
   const std::vector<double> knots{0, 0, 0, 1, 1, 1, 2, 2, 2};

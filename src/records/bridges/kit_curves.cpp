@@ -1,4 +1,4 @@
-// Curve records offset and cut by the NURBS kit.
+// Curve records offset, cut and raised by the NURBS kit.
 #include "records/bridges/kit_curves.h"
 
 #include <algorithm>
@@ -60,21 +60,6 @@ KitInterval SnapTrims(KitInterval trims, const st_b_spline_curve& basis) {
   return trims;
 }
 
-// The piece between the trims; the basis itself where they ask for no cut; null when the kit refuses it. Trims that
-// leave the curve give all of it.
-Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterval trims) {
-  if (basis->knots.empty()) return nullptr;
-  if (trims.Length() < kSameParameter || Mismatch(trims, KnotRange(*basis)) <= kNearKnot) return basis;
-  const auto curve = CurveEntityToKit(*basis);
-  if (!curve) return nullptr;
-  auto rebuilt = RebuildKitCurve(*curve, kRebuildTolerance);
-  if (!rebuilt) return nullptr;
-  // A basis that is not clamped ends before its knots do.
-  const KitInterval domain = rebuilt->Interval();
-  KitTrimCurve(*rebuilt, {SnapIntoRange(trims.start, domain), SnapIntoRange(trims.end, domain)});
-  return KitCurveToEntity(*rebuilt);
-}
-
 // A curve in flat knots, cut into pieces or joined from them.
 struct FlatCurve {
   int degree = 0;
@@ -95,12 +80,25 @@ std::vector<Value> Slice(const std::vector<Value>& values, std::size_t first, st
   return {values.begin() + static_cast<std::ptrdiff_t>(first), values.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
+// The knots, with each run that the reader would take as one knot, and that comes more often than the degree, made that
+// one knot, so that the curve is cut there. The kit takes only far closer knots as one, and closes a break at those.
+std::vector<double> BreaksMerged(std::vector<double> knots, int degree) {
+  const bspline::DistinctKnots runs = bspline::GatherKnots(knots, bspline::kKnotMergeDistance);
+  auto run_start = knots.begin();
+  for (std::size_t run = 0; run < runs.values.size(); ++run) {
+    const int multiplicity = runs.multiplicities[run];
+    if (multiplicity > degree) std::fill_n(run_start, multiplicity, runs.values[run]);
+    run_start += multiplicity;
+  }
+  return knots;
+}
+
 // The pieces between the knots inside the domain that come more often than the degree: the curve may break there, and
 // the kit would close the break by averaging the points that meet there, weights and all. Each piece ends on a whole
 // run of the degree + 1 knots there, with the points that belong to it.
 std::vector<bspline::CurveData> PiecesBetweenBreaks(const FlatCurve& curve) {
   const std::size_t order = static_cast<std::size_t>(curve.degree) + 1;
-  const std::vector<double>& knots = curve.knots;
+  const std::vector<double> knots = BreaksMerged(curve.knots, curve.degree);
   std::vector<bspline::CurveData> pieces;
   const auto add = [&](std::size_t first, std::size_t knot_end) {
     pieces.push_back({.degree = curve.degree,
@@ -117,9 +115,28 @@ std::vector<bspline::CurveData> PiecesBetweenBreaks(const FlatCurve& curve) {
   return pieces;
 }
 
+// The kit's curve of each piece between the breaks; nothing when it refuses one.
+std::optional<std::vector<KitBSplineCurve>> KitPieces(const FlatCurve& curve) {
+  std::vector<KitBSplineCurve> pieces;
+  for (const bspline::CurveData& piece : PiecesBetweenBreaks(curve)) {
+    auto made = KitCreateBsplineCurve(piece);
+    if (!made) return std::nullopt;
+    pieces.push_back(std::move(*made));
+  }
+  return pieces;
+}
+
 // Puts the pieces end to end. Where two meet at one point, the weights of the later one are scaled to agree there,
-// which leaves its shape alone, so that the point is shared and the knot comes once less.
-FlatCurve Joined(const std::vector<FlatCurve>& pieces) {
+// which leaves its shape alone, so that the point is shared and the knot comes once less. Nothing when a piece cannot
+// be read back, or there is none.
+std::optional<FlatCurve> Joined(const std::vector<KitBSplineCurve>& kit_pieces) {
+  std::vector<FlatCurve> pieces;
+  for (const KitBSplineCurve& kit_piece : kit_pieces) {
+    std::optional<FlatCurve> piece = Flattened(KitReadBsplineCurve(kit_piece));
+    if (!piece) return std::nullopt;
+    pieces.push_back(std::move(*piece));
+  }
+  if (pieces.empty()) return std::nullopt;
   FlatCurve whole = pieces.front();
   const std::size_t order = static_cast<std::size_t>(whole.degree) + 1;
   for (auto piece = pieces.begin() + 1; piece != pieces.end(); ++piece) {
@@ -134,6 +151,60 @@ FlatCurve Joined(const std::vector<FlatCurve>& pieces) {
     for (std::size_t i = shared; i < piece->weights.size(); ++i) whole.weights.push_back(piece->weights[i] * scale);
   }
   return whole;
+}
+
+Ref<st_b_spline_curve> SplineRecordOf(FlatCurve curve) {
+  std::vector<double> weights = UsableWeights(curve.weights, curve.points.size());
+  Ref<st_b_spline_curve> record = ToSplineRecord({.degree = curve.degree,
+                                                  .knots = bspline::GatherKnots(curve.knots),
+                                                  .points = std::move(curve.points),
+                                                  .weights = std::move(weights)});
+  record->closed_curve = Logical::False;
+  return record;
+}
+
+KitInterval Domain(const FlatCurve& curve) {
+  const bspline::Knots knots{curve.knots, curve.degree};
+  return {knots.Start(), knots.End()};
+}
+
+// The part of the curve over `range`, within its domain: each piece between the breaks that the range reaches is cut
+// by `cut`, which is given the kit's curve of the piece and the part of its interval to keep, and the cut pieces are
+// joined. Null when the kit refuses a piece.
+template <typename Cut>
+Ref<st_b_spline_curve> CutBetweenBreaks(const FlatCurve& curve, KitInterval range, Cut cut) {
+  auto pieces = KitPieces(curve);
+  if (!pieces) return nullptr;
+  std::erase_if(*pieces, [range](const KitBSplineCurve& piece) {
+    return !(piece.Interval().start < range.end && range.start < piece.Interval().end);
+  });
+  for (KitBSplineCurve& piece : *pieces) {
+    const KitInterval domain = piece.Interval();
+    if (cut(piece, {std::max(range.start, domain.start), std::min(range.end, domain.end)}) != KitStatus::Success)
+      return nullptr;
+  }
+  const std::optional<FlatCurve> joined = Joined(*pieces);
+  return joined ? SplineRecordOf(*joined) : nullptr;
+}
+
+// The piece between the trims; the basis itself where they ask for no cut, or leave the curve; null when the kit
+// refuses it.
+Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterval trims) {
+  if (basis->knots.empty()) return nullptr;
+  if (trims.Length() < kSameParameter || Mismatch(trims, KnotRange(*basis)) <= kNearKnot) return basis;
+  const std::optional<FlatCurve> curve = Flattened(ToSplineData(*basis));
+  if (!curve) return nullptr;
+  // A basis that is not clamped ends before its knots do.
+  const KitInterval domain = Domain(*curve);
+  trims = {SnapIntoRange(trims.start, domain), SnapIntoRange(trims.end, domain)};
+  if (!(domain.Contains(trims.start) && domain.Contains(trims.end) && trims.Length() > 0)) return basis;
+  return CutBetweenBreaks(*curve, trims, [](KitBSplineCurve& piece, KitInterval part) {
+    auto rebuilt = RebuildKitCurve(piece, kRebuildTolerance);
+    if (!rebuilt) return rebuilt.Status();
+    KitTrimCurve(*rebuilt, part);
+    piece = std::move(*rebuilt);
+    return KitStatus::Success;
+  });
 }
 
 }  // namespace
@@ -160,14 +231,19 @@ Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed) {
   trims = {std::max(trims.start, knots.start), std::min(trims.end, knots.end)};
   if (Mismatch(trims, knots) < kSameParameter || std::abs(trims.Length()) < kSameParameter) return CopyRecord(basis);
 
-  auto curve = CurveEntityToKit(*basis);
+  const std::optional<FlatCurve> curve = Flattened(ToSplineData(*basis));
   if (!curve) return nullptr;
   // A basis that is not clamped ends before its knots do.
-  trims = {curve->Interval().Clamp(trims.start), curve->Interval().Clamp(trims.end)};
+  const KitInterval domain = Domain(*curve);
+  trims = {domain.Clamp(trims.start), domain.Clamp(trims.end)};
   if (!(trims.Length() >= kSameParameter)) return nullptr;
-  auto piece = KitSplitCurveAtParameter(*curve, trims.start);
-  if (!piece || !KitSplitCurveAtParameter(*piece, trims.end)) return nullptr;
-  return KitCurveToEntity(*piece);
+  return CutBetweenBreaks(*curve, trims, [](KitBSplineCurve& piece, KitInterval part) {
+    auto rest = KitSplitCurveAtParameter(piece, part.start);
+    if (!rest) return rest.Status();
+    if (!KitSplitCurveAtParameter(*rest, part.end)) return KitStatus::Failure;
+    piece = std::move(*rest);
+    return KitStatus::Success;
+  });
 }
 
 void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed) {
@@ -193,22 +269,15 @@ Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
 Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise) {
   const std::optional<FlatCurve> whole = Flattened(ToSplineData(spline));
   if (!whole || whole->degree < 1) return nullptr;
-  std::vector<FlatCurve> raised_pieces;
-  for (const bspline::CurveData& piece : PiecesBetweenBreaks(*whole)) {
-    auto curve = KitCreateBsplineCurve(piece);
-    if (!curve || curve->ElevateDegree(rise) != KitStatus::Success) return nullptr;
-    std::optional<FlatCurve> raised = Flattened(KitReadBsplineCurve(*curve));
-    if (!raised) return nullptr;
-    raised_pieces.push_back(std::move(*raised));
+  auto pieces = KitPieces(*whole);
+  if (!pieces) return nullptr;
+  for (KitBSplineCurve& piece : *pieces) {
+    if (piece.ElevateDegree(rise) != KitStatus::Success) return nullptr;
   }
-  FlatCurve joined = Joined(raised_pieces);
-  std::vector<double> weights = UsableWeights(joined.weights, joined.points.size());
-  Ref<st_b_spline_curve> raised = ToSplineRecord({.degree = joined.degree,
-                                                  .knots = bspline::GatherKnots(joined.knots),
-                                                  .points = std::move(joined.points),
-                                                  .weights = std::move(weights)});
+  const std::optional<FlatCurve> joined = Joined(*pieces);
+  if (!joined) return nullptr;
+  Ref<st_b_spline_curve> raised = SplineRecordOf(*joined);
   raised->header = spline.header;
-  raised->closed_curve = Logical::False;
   return raised;
 }
 

@@ -1,5 +1,7 @@
 // Curve records offset, cut and raised by the NURBS kit. Each result is a new rational B-spline curve with knots, or
-// null.
+// null. A spline is cut and raised piece by piece where it may break, at a knot inside that comes more often than its
+// degree, and its pieces share one control point where they meet: the kit would close the break by averaging the
+// points there.
 #pragma once
 
 #include "records/curves.h"
@@ -18,8 +20,7 @@ void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
 // The same piece as a record of its own, for a basis that is a rational B-spline with knots.
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
 
-// The same curve, with the same header, `rise` degrees higher and clamped. Where it may break, at a knot inside that
-// comes more often than its degree, its pieces are raised apart, and share one control point where they meet.
+// The same curve, with the same header, `rise` degrees higher and clamped.
 Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise);
 
 }  // namespace ostrel

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "records/bridges/irit_bridge.h"
@@ -11,6 +12,7 @@
 #include "records/bridges/kit_surfaces.h"
 #include "records/bridges/short_spans.h"
 #include "records/bridges/spline_records.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/spline_window.h"
 #include "support/spline_samples.h"
 
@@ -158,6 +160,12 @@ TEST(TrimmedSplines, AreCutToTheirTrims) {
     RestrictTrimmedCurveBasis(*trimmed);
     ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), Clamped(), c.restricted);
   }
+  // Trims that the domain of a basis that is not clamped narrows to nothing ask for no cut.
+  const auto whole = TrimmedCurveToBspline(*Trimmed(ToSplineRecord(Unclamped()), 3 - 9e-7, 3 - 2e-7));
+  ASSERT_TRUE(whole);
+  for (const double t : Samples(3, 7)) {
+    EXPECT_THAT(PointOf(ToSplineData(*whole), t), IsWithin(1e-11, PointOf(Unclamped(), t))) << "at " << t;
+  }
 }
 
 TEST(TrimmedSplines, GiveTheVerySamePieceFromANarrowedBasis) {
@@ -178,6 +186,74 @@ TEST(TrimmedSplines, GiveTheVerySamePieceFromANarrowedBasis) {
   EXPECT_EQ(NarrowSplineToPiece(whole, {10, 190}), whole);
   whole->control_points_list.pop_back();
   EXPECT_EQ(NarrowSplineToPiece(whole, {190.5, 200}), whole);
+}
+
+// The degree is what the knots and the points leave.
+bspline::CurveData Spline(const std::vector<double>& flat_knots, std::vector<Zel_Point3D> points,
+                          std::vector<double> weights = {}) {
+  const int degree = static_cast<int>(flat_knots.size() - points.size()) - 1;
+  return {degree, bspline::GatherKnots(flat_knots), std::move(points), std::move(weights)};
+}
+
+// The kit makes its curve of a spline with a knot inside that comes more often than the degree by averaging the points
+// that meet there, weights and all, and so would change the curve on both sides of the knot.
+TEST(TrimmedSplines, FollowTheOriginalAcrossTheKnotsWhereItMayBreak) {
+  const std::vector<double> twice{0, 0, 0, 1, 1, 1, 2, 2, 2};
+  // Two quadratics that meet at a corner at (2, 0), the first ending there with the weight 2 and the second starting
+  // with 0.7; and two that leave a gap there.
+  const std::vector<Zel_Point3D> corner{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2, 0, 0}, {2.5, -1, 0}, {3, 0, 0}};
+  const std::vector<Zel_Point3D> apart{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2.2, 0.4, 0}, {2.5, -1, 0}, {3, 0, 0}};
+  const std::vector<double> weights{1, 0.5, 2, 0.7, 1.5, 1};
+  const std::vector<Zel_Point3D> cubic_corner{{0, 0, 0}, {1, 0.5, 0},  {1.5, 0.2, 0},  {2, 0, 0},
+                                              {2, 0, 0}, {2.5, -1, 0}, {2.8, -0.3, 0}, {3, 0, 0}};
+  const std::vector<double> cubic_weights{1, 0.5, 1.2, 2, 0.7, 1.5, 0.8, 1};
+  const std::vector<Zel_Point3D> three_apart{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0},   {2.2, 0.4, 0}, {2.5, -1, 0},
+                                             {3, 0, 0}, {3, 0, 0},   {3.5, 1, 0}, {4, 0.2, 0}};
+  const std::vector<double> three_weights{1, 0.5, 2, 0.7, 1.5, 1, 3, 0.4, 1};
+  const std::vector<double> kit_apart{0, 0, 0, 1, 1 + 1e-13, 1 + 1e-13, 2, 2, 2};
+  const std::vector<double> reader_apart{0, 0, 0, 1, 1 + 5e-8, 1 + 5e-8, 2, 2, 2};
+  const struct {
+    std::string name;
+    bspline::CurveData spline;
+    KitInterval trims, extracted, restricted;
+  } cases[] = {
+      {"a rational quadratic with a knot of multiplicity 3", Spline(twice, corner, weights), {0.5, 1.5}},
+      {"the same with a gap at the knot", Spline(twice, apart, weights), {0.5, 1.5}},
+      {"a rational cubic with a knot of multiplicity 4",
+       Spline({0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}, cubic_corner, cubic_weights),
+       {0.5, 1.5}},
+      {"a plain quadratic with a gap", Spline(twice, apart), {0.5, 1.5}},
+      {"a trim that ends at the joint", Spline(twice, corner, weights), {0.5, 1}},
+      {"a trim that starts at the gap", Spline(twice, apart, weights), {1, 1.5}},
+      {"a trim within one piece", Spline(twice, apart, weights), {1.2, 1.8}},
+      {"a trim across two breaks",
+       Spline({0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}, three_apart, three_weights),
+       {0.5, 2.5}},
+      {"an unclamped quadratic with a gap", Spline({-2, -1, 0, 1, 1, 1, 2, 3, 4}, apart, weights), {0.5, 1.5}},
+      {"a reversed trim, which leaves the basis whole where it is restricted",
+       Spline(twice, apart, weights),
+       {1.5, 0.5},
+       {0.5, 1.5},
+       {0, 2}},
+      {"knots that the kit takes as one", Spline(kit_apart, apart, weights), {0.5, 1.5}},
+      {"knots that the reader would have taken as one", Spline(reader_apart, apart, weights), {0.5, 1.5}},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.extracted.Length() == 0) c.extracted = c.restricted = c.trims;
+    // As the reader takes its knots: all but the last case are that already.
+    bspline::CurveData original = c.spline;
+    original.knots =
+        bspline::GatherKnots(bspline::FittingKnots(c.spline.knots, c.spline.degree, c.spline.points.size()).value(),
+                             bspline::kKnotMergeDistance);
+    const auto trimmed = Trimmed(ToSplineRecord(c.spline), c.trims.start, c.trims.end);
+    ExpectPiece(ExtractCurveInterval(*trimmed).get(), original, c.extracted);
+    ExpectPiece(st_curve_to_bspline(*trimmed).get(), original, c.extracted);
+    ExpectPiece(TrimmedCurveToBspline(*trimmed).get(), original, c.restricted);
+    ExpectPiece(st_curve_to_bspline_in_range(*trimmed).get(), original, c.restricted);
+    RestrictTrimmedCurveBasis(*trimmed);
+    ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), original, c.restricted);
+  }
 }
 
 TEST(TrimmedSplines, GiveNothingAndKeepABasisThatCannotBeCut) {

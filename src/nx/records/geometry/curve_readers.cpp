@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "nurbs/basis.h"
 #include "nx/records/attributes.h"
 #include "nx/records/field_keys.h"
 #include "nx/records/geometry/entity_attributes.h"
@@ -99,9 +100,8 @@ Ref<st_trimmed_curve> PlaceConic(Ref<st_trimmed_curve> curve, int32_t matrix_obj
 
 // Knots this close to the first of their run are one knot.
 void MergeKnots(std::span<const double> knots, st_b_spline_curve& curve) {
-  constexpr double kKnotTolerance = 1e-7;
   for (const double knot : knots) {
-    if (!curve.knots.empty() && std::abs(knot - curve.knots.back()) < kKnotTolerance) {
+    if (!curve.knots.empty() && std::abs(knot - curve.knots.back()) < bspline::kKnotMergeDistance) {
       ++curve.knot_multiplicities.back();
     } else {
       curve.knots.push_back(knot);

@@ -8,8 +8,11 @@
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_builders.h"
+#include "records/bridges/spline_records.h"
+#include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/evaluation.h"
 #include "support/runtime_scopes.h"
+#include "support/spline_samples.h"
 
 namespace ostrel::test {
 namespace {
@@ -156,6 +159,29 @@ TEST_F(ViewClippingTest, AnArcInsideTheViewIsKeptWholeOnASplineBasis) {
   EXPECT_NE(HeldAs<st_circle>(arc->basis_curve), nullptr) << "the caller's curve is left alone";
   EXPECT_NE(piece.basis_curve->entity->header.name.view(),
             Clip(arc)[0]->Get<st_trimmed_curve>()->basis_curve->entity->header.name.view());
+}
+
+// Two rational quadratics that leave a gap at their common knot, inside the view: the piece in the view is written
+// through the cut of a trimmed spline, and follows the spline across the gap.
+TEST_F(ViewClippingTest, APieceOfASplineThatBreaksApartFollowsItAcrossTheBreak) {
+  const bspline::CurveData apart{.degree = 2,
+                                 .knots = {{0, 1, 2}, {3, 3, 3}},
+                                 .points = {{-15, 0, 0}, {-8, 4, 0}, {0, 2, 0}, {1, -2, 0}, {8, -4, 0}, {15, 0, 0}},
+                                 .weights = {1, 0.5, 2, 0.7, 1.5, 1}};
+  const auto pieces = Clip(ToSplineRecord(apart));
+  ASSERT_THAT(pieces, SizeIs(1));
+  const st_trimmed_curve& piece = *pieces[0]->Get<st_trimmed_curve>();
+  const double start = *piece.trim_1.parameter, end = *piece.trim_2.parameter;
+  ASSERT_LT(start, 1);
+  ASSERT_GT(end, 1);
+  const Ref<st_b_spline_curve> written = st_curve_to_bspline_in_range(piece);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->knots.front(), start);
+  EXPECT_EQ(written->knots.back(), end);
+  std::vector<double> parameters = Samples(start, end, 300);
+  parameters.push_back(1);
+  // The spline is some 31 across.
+  for (const double t : parameters) EXPECT_THAT(PointOf(ToSplineData(*written), t), IsWithin(3e-8, PointOf(apart, t)));
 }
 
 }  // namespace
