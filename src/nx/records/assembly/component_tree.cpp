@@ -231,16 +231,16 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
 }
 
 void LocateUgComponentFiles(const UgPartContext& part) {
-  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root());
-  for (const NamedFlagsRecord& shadow : part.assembly->shadow_parts) {
-    if (shadow.subtree) LocateUgComponentFiles(part.part_path, *shadow.subtree);
-  }
+  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root(), part.assembly->shadow_parts);
 }
 
-void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root) {
+void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
   ComponentLocations located;
   LocateComponentsBelow(part, root, located);
+  for (const NamedFlagsRecord& shadow : shadows) {
+    if (shadow.subtree) LocateComponentsBelow(part, *shadow.subtree, located);
+  }
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

@@ -60,8 +60,9 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::A
 // `LocateUgComponentFile` finds from the file of the part that holds it: the file of the current part for its own
 // components, and the file so found for a sub-assembly's.
 void LocateUgComponentFiles(const UgPartContext& part);
-// The same for the components of a tree whose root is the part.
-void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& root);
+// The same for the components of a tree whose root is the part, and of the trees of its shadow parts.
+void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& root,
+                            const std::vector<NamedFlagsRecord>& shadows);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
