@@ -103,7 +103,10 @@ void BeginViewBoundary(SheetView& view) {
     SetCircularBoundary(*arc, view, boundary);
   } else {
     boundary.boundaryKind = ZEL_TYPE_POLYLINE;
-    SetPolygonalBoundary(SampleOutline(*ReadOutline(objects)), boundary);
+    const Ref<st_composite_curve> outline = ReadOutline(objects);
+    for (const Ref<st_composite_curve_segment>& segment : outline->segments)
+      boundary.boundaryCurves.push_back(segment->parent_curve);
+    SetPolygonalBoundary(SampleOutline(*outline), boundary);
   }
 }
 

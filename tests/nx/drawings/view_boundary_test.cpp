@@ -1,5 +1,6 @@
 #include "nx/drawings/view_boundary.h"
 
+#include <cmath>
 #include <string>
 
 #include "nx/drawings/sheet_fixture.h"
@@ -72,6 +73,23 @@ TEST_F(ViewBoundary, AChainOfCurvesCutsItsOwnViewOnly) {
   EXPECT_THAT(drawn.View("ALL@2"), ElementsAre(Runs(160, 50, 240, 50), Runs(209, 54, 209, 54), Runs(205, 58, 205, 58),
                                                Runs(203, 55, 203, 55), Runs(190, 45, 190, 45)));
   EXPECT_THAT(CurrentPart().sheet->view_boundary.boundaryObjects, IsEmpty());
+}
+
+// A chain of a half circle and its diameter: a point on the arc lies on the chain, also between the chords that sample
+// the arc, and one just beyond the arc does not.
+TEST_F(ViewBoundary, APointOnACurvedSideOfTheChainIsInside) {
+  sheet_[1].Links(field_key::kViewBoundary, {drawing_.AddArc({0, 0, 0}, 10, 0, kPi, {.status = 4}),
+                                             drawing_.AddLine({-10, 0, 0}, {10, 0, 0}, {.status = 4})});
+  for (int step = 1; step < 12; ++step) {
+    const double angle = step * kPi / 12 + 0.01;
+    drawing_.AddPoint({10 * std::cos(angle), 10 * std::sin(angle), 0});
+    drawing_.AddPoint({10.1 * std::cos(angle), 10.1 * std::sin(angle), 0});
+  }
+  const DrawnSheet drawn = Draw(sheet_);
+  std::vector<Stroke> points = drawn.View("DETAIL@1");
+  std::erase_if(points, [](const Stroke& stroke) { return stroke.kind != ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS; });
+  EXPECT_EQ(points.size(), 11u);
+  for (const Stroke& point : points) EXPECT_NEAR(Distance(point.points.front(), {100, 100, 0}), 20, 1e-6);
 }
 
 // The texts of a view that a chain bounds are held to the circle about the chain, which reaches 22.4 from the centre

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parasolid/ug_session.h"
+#include "records/curves.h"
 #include "records/placement.h"
 #include "util/type_code.h"
 
@@ -23,6 +24,7 @@ struct UgViewBoundary {
   double boundaryRadius = 0.0;  // Of a polygon: that of the circle about its centre that holds it.
   std::vector<Zel_Point3D> boundaryPolygon;
   std::vector<std::array<Zel_Point3D, 3>> boundaryFan;  // For each edge of the polygon: the centre and its ends.
+  std::vector<Ref<st_curve_select>> boundaryCurves;     // The chain that the polygon samples, in sheet coordinates.
   std::vector<int32_t> boundaryObjects;                 // The curves of the outline, which are not clipped.
 };
 

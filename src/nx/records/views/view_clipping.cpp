@@ -11,6 +11,7 @@
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/curves/bspline_evaluation.h"
 #include "records/geometry/curves/discretisation.h"
+#include "records/geometry/curves/evaluation.h"
 
 namespace ostrel {
 namespace {
@@ -53,10 +54,22 @@ bool IsOnSide(const Zel_Point3D& point, const Zel_Point3D& from, const Zel_Point
   return (offset - side * share).Length() <= kVertexTolerance;
 }
 
+// Within the tolerance of a vertex from the curve, in the plane of the sheet.
+bool IsOnCurve(const Zel_Point3D& point, const Ref<st_curve_select>& curve) {
+  const std::optional<CurveProjection> projection = st_project_point_on_curve(point, curve);
+  if (!projection || !projection->converged) return false;
+  const std::optional<Zel_Point3D> foot = st_evaluate_curve(curve, projection->parameter);
+  return foot && Zel_Vector3D(point.x - foot->x, point.y - foot->y, 0.0).Length() <= kVertexTolerance;
+}
+
+// On a side of the polygon, or on a curve of the chain, where it bulges out of the chords that sample it.
 bool IsOnOutline(const UgViewBoundary& boundary, const Zel_Point3D& point) {
-  return std::ranges::any_of(boundary.boundaryFan, [&point](const std::array<Zel_Point3D, 3>& triangle) {
-    return IsOnSide(point, triangle[1], triangle[2]);
-  });
+  return std::ranges::any_of(boundary.boundaryFan,
+                             [&point](const std::array<Zel_Point3D, 3>& triangle) {
+                               return IsOnSide(point, triangle[1], triangle[2]);
+                             }) ||
+         std::ranges::any_of(boundary.boundaryCurves,
+                             [&point](const Ref<st_curve_select>& curve) { return IsOnCurve(point, curve); });
 }
 
 // Every point is inside while no sheet is converted, and so is the first after a `view_state` of 1.
