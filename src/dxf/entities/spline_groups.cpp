@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "dxf/group_codes.h"
+#include "records/geometry/curves/control_points.h"
 #include "runtime/reports.h"
 
 namespace ostrel {
@@ -21,13 +22,6 @@ bool IsConsistent(const st_b_spline_curve& spline) {
          std::accumulate(multiplicities.begin(), multiplicities.end(), std::uint64_t{0}) == KnotCount(spline);
 }
 
-bool HoldsNumbers(const st_b_spline_curve& spline) {
-  const auto finite = [](double value) { return std::isfinite(value); };
-  return std::ranges::all_of(spline.knots, finite) && std::ranges::is_sorted(spline.knots) &&
-         std::ranges::all_of(spline.weights_data, finite) &&
-         std::ranges::all_of(spline.control_points_list, [](const Zel_Point3D& point) { return IsFinite(point); });
-}
-
 bool Refuse() {
   WriteReadReportWarning("A spline whose knots do not fit its control points was left out.");
   return false;
@@ -36,10 +30,10 @@ bool Refuse() {
 }  // namespace
 
 bool AcceptSpline(const st_b_spline_curve& spline) {
-  return (IsConsistent(spline) && HoldsNumbers(spline)) || Refuse();
+  return (IsConsistent(spline) && st_bspline_holds_numbers(spline)) || Refuse();
 }
 
-bool AcceptSplineNumbers(const st_b_spline_curve& spline) { return HoldsNumbers(spline) || Refuse(); }
+bool AcceptSplineNumbers(const st_b_spline_curve& spline) { return st_bspline_holds_numbers(spline) || Refuse(); }
 
 void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
   for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {

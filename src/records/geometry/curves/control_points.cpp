@@ -186,6 +186,12 @@ std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve) {
 
 const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).Get<st_b_spline_curve>(); }
 
+bool st_bspline_holds_numbers(const st_b_spline_curve& spline) {
+  return bspline::Knots{spline.knots, spline.degree}.Ascend() &&
+         std::ranges::all_of(spline.weights_data, [](double weight) { return std::isfinite(weight); }) &&
+         std::ranges::all_of(spline.control_points_list, [](const Zel_Point3D& point) { return IsFinite(point); });
+}
+
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance) {
   const auto points = StoredPoints(curve);
   const auto* polyline = curve.Get<st_polyline>();

@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/geometry/entity_builders.h"
 #include "records/bridges/spline_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/control_points.h"
 #include "records/geometry/curves/evaluation.h"
 #include "support/runtime_scopes.h"
 #include "support/spline_samples.h"
@@ -182,6 +187,30 @@ TEST_F(ViewClippingTest, APieceOfASplineThatBreaksApartFollowsItAcrossTheBreak) 
   parameters.push_back(1);
   // The spline is some 31 across.
   for (const double t : parameters) EXPECT_THAT(PointOf(ToSplineData(*written), t), IsWithin(3e-8, PointOf(apart, t)));
+}
+
+// A spline to which a damaged file has given a knot, point or weight that is not a number is not cut, wherever it
+// lies: it goes on whole, to be left out with a warning where it is written.
+TEST_F(ViewClippingTest, ASplineThatHoldsNoNumbersGoesOnWholeToBeLeftOut) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::pair<std::string, std::function<void(st_b_spline_curve&)>>> damages = {
+      {"a knot", [](st_b_spline_curve& spline) { spline.knots[1] = kNaN; }},
+      {"an infinite knot",
+       [](st_b_spline_curve& spline) { spline.knots[1] = std::numeric_limits<double>::infinity(); }},
+      {"a point", [](st_b_spline_curve& spline) { spline.control_points_list[2].y = kNaN; }},
+      {"a weight", [](st_b_spline_curve& spline) { spline.weights_data[2] = kNaN; }},
+  };
+  SetDiamondBoundary();
+  for (const auto& [name, damage] : damages) {
+    Ref<st_b_spline_curve> spline = ToSplineRecord(WavyCurve(2, {0, 0, 0, 1, 1, 2, 2, 2}, true));
+    for (Zel_Point3D& point : spline->control_points_list) point = point * 3.0;  // across the diamond
+    damage(*spline);
+    const std::vector<Ref<st_curve_select>> pieces = Clip(spline);
+    ASSERT_THAT(pieces, SizeIs(1)) << name;
+    const st_b_spline_curve* whole = pieces[0]->Get<st_b_spline_curve>();
+    ASSERT_NE(whole, nullptr) << name;
+    EXPECT_FALSE(st_bspline_holds_numbers(*whole)) << name;
+  }
 }
 
 }  // namespace
