@@ -241,6 +241,11 @@ TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
        "barA01.prt",
        {{"job/lib/asm/barA01.prt", 20}, {"job/barA02.prt", 30}}},
       {"deep in a library that holds its holder", "library/sub.prt", "pin.prt", {{"library/1550/pin.prt", 20}}, true},
+      {"beside its holder, found in a library where a later revision of the holder lies beside the top",
+       "library/subA01.prt",
+       "pin.prt",
+       {{"library/pin.prt", 20}, {"job/subA02.prt", 30}},
+       true},
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);

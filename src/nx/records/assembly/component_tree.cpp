@@ -119,11 +119,12 @@ class TreeBuilder {
     }
   }
 
-  // The stored name, or that of a later revision beside this part when the file is nowhere to be found.
+  // The stored name, or that of a later revision beside this part when the file is nowhere to be found: not beside it,
+  // not where it is stored, and not where the search for it looks, so that the walk over the parts takes the same file.
   Zel_String NameOfPresentFile(const UgPartFileEntry& file) {
     const Zel_String stored = file.folder + file.FileName();
     const auto [known, is_new] = present_names_.try_emplace(stored, file.FileName());
-    if (is_new && !FileExists(FindUgComponentFile(part_.part_path, stored.path()))) {
+    if (is_new && !FileExists(LocateUgComponentFile(part_.part_path, stored.path()))) {
       const auto revision = FindUgPartFileRevision(part_.part_path.parent_path() / known->second.path().filename());
       if (revision && revision->stem() != part_.part_path.stem()) {
         WriteReadReportWarning("The component " + file.FileName() + " was not found; " +

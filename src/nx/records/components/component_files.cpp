@@ -145,7 +145,11 @@ std::vector<fs::path> CollectSearchFolders(const fs::path& assembly) {
 }
 
 KeptUgComponentFiles::KeptUgComponentFiles() {
-  if (CurrentLocations().keepers++ == 0) CurrentLocations().searches.clear();
+  UgComponentFileLocations& locations = CurrentLocations();
+  if (locations.keepers++ > 0) return;
+  // What an earlier run found, and where its searches stopped, tells nothing of this one.
+  locations.searches.clear();
+  locations.stopped.clear();
 }
 
 KeptUgComponentFiles::~KeptUgComponentFiles() {
@@ -153,6 +157,8 @@ KeptUgComponentFiles::~KeptUgComponentFiles() {
 }
 
 fs::path LocateUgComponentFile(const fs::path& assembly, const fs::path& stored) {
+  // Beside the assembly, a path without a file name is the assembly's folder, which is no component.
+  if (!stored.has_filename()) return stored;
   const fs::path beside = FindUgComponentFile(assembly, stored);
   if (!beside.has_filename() || FileExists(beside)) return beside;
   UgComponentFileLocations& locations = CurrentLocations();

@@ -185,6 +185,25 @@ TEST(ComponentFiles, SayWhichFolderCannotBeSearchedAndWhereTheSearchStopped) {
   EXPECT_EQ(count("WARNING"), 5U) << report;
 }
 
+// Where an earlier run's search stopped at its bound tells nothing of a later run, which searches less.
+TEST(ComponentFiles, ASearchThatStoppedIsForgottenByTheNextRun) {
+  const ScratchFolder library;
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const CapturedReports reports;
+  for (int i = 1000; i < 1600; ++i) std::filesystem::create_directories(library / std::to_string(i));
+  const auto assembly = folder.Write("job/top.prt", "x");
+  const auto run = [&assembly] {
+    const KeptUgComponentFiles kept;
+    ReportMissingUgComponent(LocateUgComponentFile(assembly, "nut.prt"));
+  };
+  config->directories = {platform::NarrowText(library.path())};
+  run();
+  config->directories.clear();
+  run();
+  EXPECT_THAT(reports.ReadReport(), testing::HasSubstr("The component nut.prt was not found, and is left out.\n"));
+}
+
 // A part that is read under settings of its own, as for the list of its components, leaves the search of a conversion
 // as it was.
 TEST(ComponentFiles, ASearchUnderOtherSettingsIsASearchOfItsOwn) {
@@ -197,6 +216,18 @@ TEST(ComponentFiles, ASearchUnderOtherSettingsIsASearchOfItsOwn) {
   EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), folder / "job/pin.prt");
   config->directories = {platform::NarrowText(library.path())};
   EXPECT_EQ(LocateUgComponentFile(assembly, "pin.prt"), pin);
+}
+
+// A component that stores no file is not taken for the folder of the part that holds it, which exists.
+TEST(ComponentFiles, APathWithoutAFileNameNamesNoComponent) {
+  const ScratchFolder folder;
+  const ScopedConfig config;
+  const auto assembly = folder.Write("job/top.prt", "x");
+  for (const std::filesystem::path stored : {std::filesystem::path(), std::filesystem::path("parts/")}) {
+    EXPECT_EQ(LocateUgComponentFile(assembly, stored), stored) << stored;
+    const KeptUgComponentFiles kept;
+    EXPECT_EQ(LocateUgComponentFile(assembly, stored), stored) << stored;
+  }
 }
 
 // A file is told from another by what the system knows it by, not by the spelling of its path.
