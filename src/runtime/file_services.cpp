@@ -54,8 +54,7 @@ FolderListing ReadFolder(const fs::path& folder) {
 std::shared_ptr<FolderListing> Listing(const fs::path& folder) {
   FolderListings& listings = CurrentFolderListings();
   if (listings.keepers == 0) return std::make_shared<FolderListing>(ReadFolder(folder));
-  // "lib/" and "lib" are one folder.
-  std::shared_ptr<FolderListing>& kept = listings.folders[folder.has_filename() ? folder : folder.parent_path()];
+  std::shared_ptr<FolderListing>& kept = listings.folders[WithoutClosingSeparator(folder)];
   if (!kept) kept = std::make_shared<FolderListing>(ReadFolder(folder));
   return kept;
 }
@@ -117,6 +116,10 @@ std::optional<std::size_t> FindEntryInAnyCase(FolderListing& listing, const fs::
 }
 
 }  // namespace
+
+fs::path WithoutClosingSeparator(const fs::path& folder) {
+  return folder.has_filename() ? folder : folder.parent_path();
+}
 
 CopyResult CopyFile(const fs::path& destination, const fs::path& source) {
   const auto bytes = platform::ReadWholeFile(source);

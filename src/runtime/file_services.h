@@ -35,6 +35,9 @@ std::shared_ptr<const std::vector<FolderEntry>> ListFolder(const std::filesystem
 // that `ListFolder` gives.
 bool CanListFolder(const std::filesystem::path& folder);
 
+// "lib/" is "lib": the folder that a path with a closing separator names.
+std::filesystem::path WithoutClosingSeparator(const std::filesystem::path& folder);
+
 // The last name of the folder, in text order, that is `name` with its letters a to z in any case.
 std::optional<std::filesystem::path> FindNameInAnyCase(const std::filesystem::path& folder,
                                                        const std::filesystem::path& name);

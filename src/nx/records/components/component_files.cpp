@@ -42,11 +42,6 @@ UgComponentFileLocations& CurrentLocations() {
   return locations;
 }
 
-// "lib/" is "lib", and a file named so is no folder.
-fs::path WithoutClosingSeparator(const fs::path& folder) {
-  return folder.has_filename() ? folder : folder.parent_path();
-}
-
 std::string Quoted(const fs::path& folder) {
   return "\"" + platform::NarrowText(WithoutClosingSeparator(folder)) + "\"";
 }

@@ -223,7 +223,7 @@ TEST(ComponentFiles, APathWithoutAFileNameNamesNoComponent) {
   const ScratchFolder folder;
   const ScopedConfig config;
   const auto assembly = folder.Write("job/top.prt", "x");
-  for (const std::filesystem::path stored : {std::filesystem::path(), std::filesystem::path("parts/")}) {
+  for (const std::filesystem::path& stored : {std::filesystem::path(), std::filesystem::path("parts/")}) {
     EXPECT_EQ(LocateUgComponentFile(assembly, stored), stored) << stored;
     const KeptUgComponentFiles kept;
     EXPECT_EQ(LocateUgComponentFile(assembly, stored), stored) << stored;
