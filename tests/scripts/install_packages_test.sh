@@ -321,6 +321,16 @@ if ((EUID == 0)); then
     'Trusted: yes' | sources present mirror.sources
   backports present "file:$work/mirror" ""
   on present "$script" --debian-12-backports 2>/dev/null || fail present "the backports that apt reads are not enough"
+  # A source of the backports that the user has just added, and that no update has fetched yet, is updated rather than
+  # given to apt a second time.
+  sources fresh sources.list <<<"deb [trusted=yes] file:$work/mirror bookworm main"
+  on fresh apt-get update -qq 2>/dev/null || fail fresh "apt cannot update"
+  sources fresh bookworm-backports.list <<<"deb file:$work/mirror/ bookworm-backports main"
+  before=$(listed fresh)
+  on fresh "$script" --debian-12-backports 2>"$work/fresh.err" ||
+    fail fresh "the backports are not added: $(<"$work/fresh.err")"
+  ! grep -q 'configured multiple times' "$work/fresh.err" || fail fresh "apt is given the backports twice"
+  [[ $(listed fresh) == "$before" ]] || fail fresh "sources.list.d holds $(listed fresh | tr '\n' ' '), not $before"
 
   # A mirror on this machine that takes connections and never answers, for a minute at most; a line for each.
   python3 - "$work/stalled" <<'END' &
