@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks which mirror of Debian 12 the package installer takes from sample package sources, beside apt's own reading
-# of the same sources, and that it adds the backports of Debian 12 only where apt fetches them. apt is pointed at each
-# sample's own folder, so this machine's package sources are neither read nor changed.
+# of the same sources; that it adds the backports of Debian 12 only where apt fetches them, in a file of its own that
+# goes again when the update fails or is cancelled; and that it refuses arguments that it does not take. apt is pointed
+# at each sample's own folder, so this machine's package sources are neither read nor changed.
 #   install_packages_test.sh scripts/install-packages
 set -euo pipefail
 
