@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks which mirror of Debian 12 the package installer takes from sample package sources, beside apt's own reading
-# of the same sources, and that it adds the backports of Debian 12 only where apt fetches them. apt is pointed at each
-# sample's own folder, so this machine's package sources are neither read nor changed.
+# of the same sources; that it adds the backports of Debian 12 only where apt fetches them, in a file of its own that
+# goes again when the update fails or is cancelled; and that it refuses arguments that it does not take. apt is pointed
+# at each sample's own folder, so this machine's package sources are neither read nor changed.
 #   install_packages_test.sh scripts/install-packages
 set -euo pipefail
 
@@ -233,7 +234,28 @@ fetched refused http://debian.example/debian bookworm Debian bookworm
 printf '%s\n' 'Types: deb' 'URIs: http://components.example/debian' 'Suites: bookworm' | sources refused none.sources
 expect refused ""
 
-# Adding the backports, where updates fetch from archives in folders here. The update runs as root.
+# An argument that the script does not take is refused with its usage, and nothing is done: a folder after
+# --debian-12-mirror, which an earlier form took, is not passed over for the machine's mirror.
+while IFS='|' read -r -a arguments; do
+  status=0
+  found=$(on debian "$script" "${arguments[@]}" 2>"$work/refusal") || status=$?
+  [[ $status == 2 && -z $found ]] ||
+    fail "${arguments[*]}" "exit $status and \"$found\", not exit 2 and nothing"
+  grep -qx '  scripts/install-packages --debian-12-mirror|--debian-12-backports' "$work/refusal" ||
+    fail "${arguments[*]}" "no usage, but: $(<"$work/refusal")"
+done <<'END'
+--debian-12-mirror|/tmp
+--debian-12-backports|extra
+--debian-12-mirror|--debian-12-backports
+buidl
+--help
+build|--debian-12-mirror
+build||lint
+END
+
+# Adding the backports, where updates fetch from archives in folders here, or stall on a mirror that never answers. The
+# update runs as root. A user's own bookworm-backports.list, a name that guides give, lies beside the sources of the
+# cases whose name ends in "-beside"; it is never written or taken away.
 if ((EUID == 0)); then
   # An archive in the folder FOLDER of the origin ORIGIN holds its suites SUITE..., each with one package.
   archive() {
@@ -251,35 +273,135 @@ if ((EUID == 0)); then
   archive mirror Debian bookworm bookworm-backports
   archive partial Debian bookworm
   archive vendor Vendor bookworm bookworm-backports
-  # After an update, the case CASE takes the mirror MIRROR, adds the backports LINE from it or else nothing, and its
-  # next update works.
+  user=$'# The backports, as the guide says\r\n# deb http://deb.debian.org/debian bookworm-backports main contrib\r\n'
+  own=ostrel-bookworm-backports.list
+  # The files of the sources.list.d of the case CASE, and what they hold.
+  listed() {
+    local file
+    for file in "$work/$1/sources.list.d"/*; do
+      [[ ! -e $file ]] || printf '%s %s\n' "${file##*/}" "$(sha256sum <"$file")"
+    done
+  }
+  beside() {
+    [[ $1 != *-beside ]] || printf %s "$user" >"$work/$1/sources.list.d/bookworm-backports.list"
+  }
+  # After an update, the case CASE takes the mirror MIRROR, adds the backports LINE from it in a file of the script's
+  # own, or else nothing, and its next update works.
   backports() {
-    local case=$1 line=$3 found
+    local case=$1 line=$3 before found
     on "$case" apt-get update -qq 2>/dev/null || fail "$case" "apt cannot update"
     expect "$case" "$2"
+    beside "$case"
+    before=$(listed "$case")
     if on "$case" "$script" --debian-12-backports 2>/dev/null; then
-      found=$(cat "$work/$case/sources.list.d/bookworm-backports.list" 2>/dev/null) || true
+      found=$(cat "$work/$case/sources.list.d/$own" 2>/dev/null) || true
     else
-      [[ ! -e $work/$case/sources.list.d/bookworm-backports.list ]] || fail "$case" "a failed source is left behind"
       found=""
     fi
     [[ $found == "$line" ]] || fail "$case" "the backports added are \"$found\", not \"$line\""
+    [[ $(listed "$case" | grep -v "^$own ") == "$before" ]] ||
+      fail "$case" "sources.list.d holds $(listed "$case" | tr '\n' ' '), not $before and the script's own"
+    [[ -n $line || ! -e $work/$case/sources.list.d/$own ]] || fail "$case" "a failed source is left behind"
     on "$case" apt-get update -qq 2>/dev/null || fail "$case" "apt cannot update after that"
   }
-  printf 'deb [trusted=yes] file:%s bookworm main\n' "$work/vendor" "$work/mirror" | sources added sources.list
-  backports added "file:$work/mirror" "deb file:$work/mirror bookworm-backports main"
-  [[ -n $(on added apt-get indextargets 'Codename: bookworm-backports' 'Origin: Debian') ]] ||
-    fail added "apt has not fetched the backports"
+  for case in added added-beside; do
+    printf 'deb [trusted=yes] file:%s bookworm main\n' "$work/vendor" "$work/mirror" | sources $case sources.list
+    backports $case "file:$work/mirror" "deb file:$work/mirror bookworm-backports main"
+    [[ $(on $case apt-get indextargets --format '$(SOURCESENTRY)' 'Codename: bookworm-backports' 'Origin: Debian' |
+      sort -u) == "$work/$case/sources.list.d/$own:1" ]] || fail $case "apt has not fetched the backports"
+  done
   sources missing sources.list <<<"deb [trusted=yes] file:$work/partial bookworm main"
   backports missing "file:$work/partial" ""
   # A mirror that cannot be reached: the update only warns.
-  sources unreachable sources.list <<<'deb http://127.0.0.1:9/debian bookworm main'
-  fetched unreachable http://127.0.0.1:9/debian bookworm Debian bookworm
-  backports unreachable http://127.0.0.1:9/debian ""
+  for case in unreachable unreachable-beside; do
+    sources $case sources.list <<<'deb http://127.0.0.1:9/debian bookworm main'
+    fetched $case http://127.0.0.1:9/debian bookworm Debian bookworm
+    backports $case http://127.0.0.1:9/debian ""
+  done
   printf '%s\n' 'Types: deb' "URIs: file:$work/mirror" 'Suites: bookworm bookworm-backports' 'Components: main' \
     'Trusted: yes' | sources present mirror.sources
   backports present "file:$work/mirror" ""
   on present "$script" --debian-12-backports 2>/dev/null || fail present "the backports that apt reads are not enough"
+  # A source of the backports that the user has just added, and that no update has fetched yet, is updated rather than
+  # given to apt a second time.
+  sources fresh sources.list <<<"deb [trusted=yes] file:$work/mirror bookworm main"
+  on fresh apt-get update -qq 2>/dev/null || fail fresh "apt cannot update"
+  sources fresh bookworm-backports.list <<<"deb file:$work/mirror/ bookworm-backports main"
+  before=$(listed fresh)
+  on fresh "$script" --debian-12-backports 2>"$work/fresh.err" ||
+    fail fresh "the backports are not added: $(<"$work/fresh.err")"
+  ! grep -q 'configured multiple times' "$work/fresh.err" || fail fresh "apt is given the backports twice"
+  [[ $(listed fresh) == "$before" ]] || fail fresh "sources.list.d holds $(listed fresh | tr '\n' ' '), not $before"
+
+  # A mirror on this machine that takes connections and never answers, for a minute at most; a line for each.
+  python3 - "$work/stalled" <<'END' &
+import socket, sys, time
+server = socket.create_server(("127.0.0.1", 0))
+server.settimeout(0.2)
+held = []
+with open(sys.argv[1] + ".port", "w") as port:
+    print(server.getsockname()[1], file=port)
+end = time.monotonic() + 60
+while time.monotonic() < end:
+    try:
+        held.append(server.accept()[0])
+    except socket.timeout:
+        continue
+    with open(sys.argv[1] + ".log", "a") as log:
+        print(len(held), file=log)
+END
+  stalled=$!
+  for _ in {1..50}; do
+    [[ ! -s $work/stalled.port ]] || break
+    sleep 0.1
+  done
+  stalled_uri=http://127.0.0.1:$(<"$work/stalled.port")/debian
+  : >"$work/stalled.log"
+  # The script, run on the case CASE in a process group of its own, is cancelled by the signal SIGNAL, sent to it
+  # alone or to its whole group, as timeout and terminals send it, while its update waits on the stalled mirror. It
+  # ends by that signal, within seconds, and leaves sources.list.d as it was.
+  cancelled() {
+    local case=$1 signal=$2 to=$3 before connections pid status=0 lingered=""
+    sources "$case" sources.list <<<"deb [trusted=yes] $stalled_uri bookworm main"
+    fetched "$case" "$stalled_uri" bookworm Debian bookworm
+    beside "$case"
+    before=$(listed "$case")
+    connections=$(wc -l <"$work/stalled.log")
+    APT_CONFIG=$work/$case/apt.conf env --default-signal=INT setsid "$script" --debian-12-backports 2>/dev/null &
+    pid=$!
+    for _ in {1..100}; do
+      (($(wc -l <"$work/stalled.log") == connections)) || break
+      sleep 0.1
+    done
+    if [[ $to == group ]]; then
+      kill -s "$signal" -- "-$pid"
+    else
+      kill -s "$signal" "$pid"
+    fi
+    # The shell's own word on a job that a signal ended is not wanted here.
+    {
+      for _ in {1..100}; do
+        kill -0 "$pid" || break
+        sleep 0.1
+      done
+      if kill -0 "$pid"; then
+        kill -s KILL -- "-$pid"
+        lingered=1
+      fi
+      wait "$pid" || status=$?
+    } 2>/dev/null
+    [[ -z $lingered ]] || fail "$case" "the script goes on for 10 s after SIG$signal"
+    ((status == 128 + $(kill -l "$signal"))) || fail "$case" "exit $status after SIG$signal"
+    [[ $(listed "$case") == "$before" ]] ||
+      fail "$case" "sources.list.d holds $(listed "$case" | tr '\n' ' '), not $before"
+  }
+  for signal in TERM INT HUP; do
+    for to in alone group; do
+      cancelled "cancelled-$signal-$to" $signal $to
+      cancelled "cancelled-$signal-$to-beside" $signal $to
+    done
+  done
+  kill "$stalled"
 fi
 
 ((failures == 0))
