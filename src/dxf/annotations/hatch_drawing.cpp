@@ -70,6 +70,13 @@ std::pair<double, double> HeightRange(const std::vector<LineEdge>& strokes, cons
   return range;
 }
 
+bool IsFiniteStroke(const LineEdge& stroke) { return IsFinite(stroke.start) && IsFinite(stroke.end); }
+
+bool IsFinitePattern(const PatternLine& pattern) {
+  return std::isfinite(pattern.angle) && IsFinite(pattern.base) && IsFinite(pattern.offset) &&
+         std::ranges::all_of(pattern.dashes, [](double dash) { return std::isfinite(dash); });
+}
+
 // What a hatch is drawn with, gathered first, so that a hatch too fine to draw leaves nothing behind.
 class HatchMarks {
  public:
@@ -178,15 +185,19 @@ void DrawHatch(DxfWriterContext& writer, const st_header& header, const std::vec
     strokes.insert(strokes.end(), path_strokes.begin(), path_strokes.end());
   }
   if (strokes.empty()) return;
+  std::vector<PatternLine> patterns;
+  if (type != HatchType::Solid) {
+    for (const st_fill_area_style_hatching& hatching : style.hatchings)
+      patterns.push_back(PatternLineOf(hatching, type));
+  }
+  // None of the numbers is sorted or counted unless all are finite; the walk leaves out a hatch whose are not.
+  if (!std::ranges::all_of(strokes, IsFiniteStroke) || !std::ranges::all_of(patterns, IsFinitePattern)) {
+    return RefuseNumber(GetDxfStream(writer));
+  }
 
   HatchMarks marks;
-  if (type == HatchType::Solid) {
-    AddSolidFill(strokes, marks);
-  } else {
-    for (const st_fill_area_style_hatching& hatching : style.hatchings) {
-      AddPatternLines(strokes, PatternLineOf(hatching, type), marks);
-    }
-  }
+  if (type == HatchType::Solid) AddSolidFill(strokes, marks);
+  for (const PatternLine& pattern : patterns) AddPatternLines(strokes, pattern, marks);
   if (marks.TooMany()) {
     return WriteReadReportWarning("A hatch whose pattern is too fine for an R12 file was left out of it.");
   }
