@@ -1,4 +1,5 @@
-// A whole conversion. The input is the part file; the seeds are bare parts, so that mutations reach the records.
+// A whole conversion. The first byte of the input chooses the settings, and the rest is the part file; the seeds are
+// bare parts, so that mutations reach the records.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,7 +8,8 @@
 namespace ostrel::fuzz {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ConvertAndCheck(std::span(data, size));
+  if (size == 0) return 0;
+  ConvertAndCheck(std::span(data + 1, size - 1), ConversionSettings(data[0]));
   return 0;
 }
 

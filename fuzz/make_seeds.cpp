@@ -14,6 +14,7 @@
 #include "formats/compound/compound_file.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "part_input.h"
 #include "platform/files.h"
 #include "sample_part.h"
 #include "support/transmit_solids.h"
@@ -42,12 +43,14 @@ class Seeds {
  public:
   explicit Seeds(fs::path folder) : folder_(std::move(folder)) {}
 
+  // A seed of the conversion is a part behind the byte that chooses its road.
   void AddBuiltParts() {
+    int road = 0;
     for (PartFormat format : EveryPartFormat()) {
       format.container = PartContainer::Plain;
-      Add("conversion", BuildSamplePart(format), kLargestPart);
+      AddConversion(BuildSamplePart(format), road++);
     }
-    Add("conversion", BuildSamplePart({47}), kLargestPart);
+    for (int last = road + kRoadCount; road < last; ++road) AddConversion(BuildSamplePart({47}), road);
     for (const std::size_t block_size : {512, 4096}) {
       CompoundBuilder document(block_size);
       document.Stream("UG_PART", Bytes(5000, 'p')).Stream("drawings/Sheet 1/Preview", "picture");
@@ -105,6 +108,18 @@ class Seeds {
     }
   }
 
+  // A square of 6 with lines 2 apart, in each version and with each kind of pattern, continuous and dashed.
+  void AddBuiltHatches() {
+    for (char road = 0; road < 9; ++road) {
+      for (const double width : {1, 2}) {
+        const std::string hatch = {road,      0,         Number(width), Number(2), Number(0), Number(0),
+                                   Number(0), 1,         Number(0),     Number(0), Number(6), Number(0),
+                                   Number(6), Number(6), Number(0),     Number(6)};
+        Add("hatch_writing", ByteView(hatch));
+      }
+    }
+  }
+
   void AddFile(const fs::path& path) {
     const Bytes bytes = platform::ReadWholeFile(path).value();
     const std::string extension = ToUpper(path.extension().string());
@@ -121,6 +136,10 @@ class Seeds {
     platform::WriteWholeFile(folder_ / target / std::to_string(++count_), bytes.span());
   }
 
+  void AddConversion(ByteView part, int road) {
+    Add("conversion", ByteView(std::string(1, static_cast<char>(road)) + std::string(part.text())), kLargestPart + 1);
+  }
+
   static ByteView BehindTextHeader(ByteView file) {
     return file.From(file.Find("\n", file.Find("**END_OF_HEADER").value_or(0)).value_or(-1) + 1);
   }
@@ -128,7 +147,8 @@ class Seeds {
   void AddPart(const fs::path& path) {
     const ScopedUgPartContext part;
     if (!LoadUgPart(*part, path)) return;
-    Add("conversion", part->part_data, kLargestPart);
+    // Each file once in each version; with curves as polylines every other time.
+    for (int version = 0; version < 3; ++version) AddConversion(part->part_data, version + 3 * (++parts_ % 2));
     BuildUgSectionTable(*part, {.read_structure = [] { return UgSolidLists(); }});
     for (std::int32_t section = 0; section < std::ssize(part->section_table); ++section) {
       const fs::path file = WriteUgSection(section, folder_ / "section.x_b").path;
@@ -155,6 +175,7 @@ class Seeds {
 
   fs::path folder_;
   int count_ = 0;
+  int parts_ = 0;
 };
 
 }  // namespace
@@ -170,5 +191,6 @@ int main(int count, char** arguments) {
   seeds.AddBuiltBodies();
   seeds.AddBuiltTexts();
   seeds.AddBuiltSplines();
+  seeds.AddBuiltHatches();
   for (int i = 2; i < count; ++i) seeds.AddFile(arguments[i]);
 }

@@ -1,12 +1,15 @@
 // The conversion of one input in folders of its own.
 #include "part_input.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "converter/conversion.h"
+#include "dxf/dxf_writer.h"
 #include "platform/files.h"
 #include "runtime/allocator.h"
 #include "support/drawing_builder.h"
@@ -22,7 +25,39 @@ Bytes BuildComponent() {
   return drawing.part().Build();
 }
 
+// Whether a real of the drawing spells a number that is not finite, as "nan", "-inf" or "INF": DXF has no such
+// spelling. Our writer puts each group on two lines, its code and its value.
+bool HoldsNonFiniteReal(std::string_view drawing) {
+  const auto is_real = [](int code) {
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+           (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+  };
+  const auto spells_non_finite = [](std::string_view value) {
+    std::string word(value.substr(std::min(value.find_first_not_of(" +-"), value.size()), 3));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word == "nan" || word == "inf";
+  };
+  for (std::size_t at = 0; at < drawing.size();) {
+    const std::size_t code_end = std::min(drawing.find('\n', at), drawing.size());
+    const std::size_t value_end = std::min(drawing.find('\n', code_end + 1), drawing.size());
+    const int code = std::atoi(std::string(drawing.substr(at, code_end - at)).c_str());
+    if (is_real(code) && code_end < drawing.size() &&
+        spells_non_finite(drawing.substr(code_end + 1, value_end - code_end - 1))) {
+      return true;
+    }
+    at = value_end + 1;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string ConversionSettings(std::uint8_t road) {
+  constexpr const char* kVersions[] = {"9", "14", "15"};
+  std::string settings = std::string("[ECRITURE DXF]\nVERSION=") + kVersions[road % 3] + "\n";
+  if (road / 3 % 2 == 1) settings += "[TRANSFORMATION ENTITES]\nCURVE_TO_POLYLINE=1\nELLIPSE_TO_POLYLINE=1\n";
+  return settings;
+}
 
 void ConvertAndCheck(ByteView part, std::string_view configuration) {
   static const test::ScratchFolder in;
@@ -31,6 +66,7 @@ void ConvertAndCheck(ByteView part, std::string_view configuration) {
   const ConversionRequest request{in.Write(kPartName, part.text()), out / "plan.dxf", in.Write("a.ini", configuration)};
 
   const std::int64_t blocks = GetAllocationCounts().live();
+  const std::int64_t refused = RefusedNumbersInFiles();
   const OstrelResult result = RunConversion(request);
 
   const std::string report = test::FileText(out / OSTREL_READ_REPORT_NAME);
@@ -42,6 +78,7 @@ void ConvertAndCheck(ByteView part, std::string_view configuration) {
   require(result != OSTREL_INTERNAL_ERROR, "an internal error");
   require(result == OSTREL_DONE || report.find("ERROR") != std::string::npos, "a failure without a message");
   require(GetAllocationCounts().live() == blocks, "records are left");
+  require(RefusedNumbersInFiles() == refused, "a number that is not finite was written as 0");
   require(ByteView(platform::ReadWholeFile(request.input).value()).text() == part.text(), "the input is harmed");
   for (const std::string& name : out.Names()) {
     if (!name.ends_with(".dxf")) continue;
@@ -49,6 +86,7 @@ void ConvertAndCheck(ByteView part, std::string_view configuration) {
     const std::string_view text = ByteView(drawing).text();
     require(result == OSTREL_DONE, "a drawing from a run that failed");
     require(text.ends_with("EOF\n") || text.ends_with("EOF\r\n"), "a cut drawing");
+    require(!HoldsNonFiniteReal(text), "a number that is not finite in a drawing");
   }
 }
 

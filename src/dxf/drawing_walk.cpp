@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "dxf/annotations/dimension_text.h"
@@ -16,6 +18,7 @@
 #include "records/annotation/symbol_glyphs.h"
 #include "records/transform/transform.h"
 #include "runtime/config.h"
+#include "runtime/reports.h"
 
 namespace ostrel {
 namespace {
@@ -142,6 +145,79 @@ std::vector<st_transformation> PlacementsOf(const st_view& view, const Zel_Point
   return placements;
 }
 
+// What the user is told of an entity that is left out.
+std::string_view WhatIsLeftOut(const st_record& entity) {
+  if (const auto* curve = As<st_curve_select>(&entity); curve && curve->entity) return WhatIsLeftOut(*curve->entity);
+  if (const auto* replica = As<st_drawing_replica>(&entity); replica && replica->entity) {
+    return WhatIsLeftOut(*replica->entity);
+  }
+  if (const auto* trimmed = As<st_trimmed_curve>(&entity); trimmed && trimmed->basis_curve) {
+    return WhatIsLeftOut(*trimmed->basis_curve);
+  }
+  if (const auto* replica = As<st_curve_replica>(&entity); replica && replica->parent_curve) {
+    return WhatIsLeftOut(*replica->parent_curve);
+  }
+  switch (entity.type()) {
+    case ZEL_TYPE_LINE:
+      return "A line";
+    case ZEL_TYPE_POLYLINE:
+      return "A polyline";
+    case ZEL_TYPE_CIRCLE:
+      return "A circle or arc";
+    case ZEL_TYPE_ELLIPSE:
+      return "An ellipse";
+    case ZEL_TYPE_CARTESIAN_POINT:
+    case ZEL_TYPE_CARTESIAN_POINT_WITH_INFOS:
+    case ZEL_TYPE_POINT_REPLICA:
+      return "A point";
+    case ZEL_TYPE_COMPOSITE_TEXT:
+      return "A text";
+    case ZEL_TYPE_SYMBOL:
+      return "A symbol";
+    case ZEL_TYPE_LEADER_TERMINATOR:
+      return "A leader";
+    case ZEL_TYPE_ANNOTATION_FILL_AREA_OCCURRENCE:
+      return "A hatch";
+    case ZEL_TYPE_GEOMETRIC_CURVE_SET:
+    case ZEL_TYPE_GEOMETRIC_SET:
+    case ZEL_TYPE_GEOMETRIC_SET_REPLICA:
+      return "A group of entities";
+    default:
+      break;
+  }
+  if (As<st_b_spline_curve>(&entity)) return "A spline";
+  if (As<st_dimension>(&entity) || As<st_dimension_curve>(&entity)) return "A dimension";
+  return "A curve";
+}
+
+// Writes what the select holds, which is there and not blanked.
+void WriteSelected(DxfWriterContext& writer, st_tagged_select& select,
+                   const std::optional<st_transformation>& view_transformation) {
+  st_record* entity = select.entity.get();
+  const st_header& look = select.header;
+  if (TakesViewTransformation(entity->type())) {
+    return WriteMovedAnnotation(writer, *entity, look.view_id, view_transformation);
+  }
+  InheritFromSelect(*entity, look);
+
+  if (auto* curve = As<st_curve_select>(entity)) return WriteCurveEntity(writer, st_add_reference(curve));
+  if (auto* point = As<st_point>(entity)) return WritePointEntity(writer, *point);
+  if (auto* replica = As<st_point_replica>(entity)) return WritePointReplica(writer, *replica);
+  if (auto* line = As<st_line>(entity)) return WriteLineEntity(writer, *line);
+  if (auto* polyline = As<st_polyline>(entity)) return WritePolylineEntity(writer, *polyline);
+  if (auto* circle = As<st_circle>(entity)) return WriteCircleOrArcEntity(writer, *circle);
+  if (auto* ellipse = As<st_ellipse>(entity)) return WriteEllipseEntity(writer, *ellipse);
+  if (auto* spline = As<st_b_spline_curve>(entity)) return WriteBsplineCurve(writer, *spline, spline->header, look);
+  if (auto* trimmed = As<st_trimmed_curve>(entity)) return WriteTrimmedOrCutCurve(writer, *trimmed, look);
+  if (auto* replica = As<st_curve_replica>(entity)) return WriteCurveReplica(writer, *replica);
+  if (auto* composite = As<st_composite_curve>(entity)) return WriteCompositeCurve(writer, *composite);
+  if (auto* set = As<st_geometric_curve_set>(entity)) return WriteCurveSet(writer, *set);
+  if (auto* replica = As<st_geometric_set_replica>(entity)) return WriteGeometricSetReplica(writer, *replica);
+  if (auto* set = As<st_geometric_set>(entity)) return WriteGeometricSet(writer, *set);
+  if (auto* replica = As<st_drawing_replica>(entity)) return WriteDrawingReplica(writer, *replica);
+  WriteAnnotation(writer, entity);
+}
+
 }  // namespace
 
 void WriteView(DxfWriterContext& writer, st_view& view, const Zel_Point3D& place) {
@@ -167,29 +243,12 @@ void WriteView(DxfWriterContext& writer, st_view& view, const Zel_Point3D& place
 void WriteEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select,
                  const std::optional<st_transformation>& view_transformation) {
   if (!select || !select->entity || select->header.IsBlanked() || select->entity->header.IsBlanked()) return;
-  st_record* entity = select->entity.get();
-  const st_header& look = select->header;
-  if (TakesViewTransformation(entity->type())) {
-    return WriteMovedAnnotation(writer, *entity, look.view_id, view_transformation);
-  }
-  InheritFromSelect(*entity, look);
-
-  if (auto* curve = As<st_curve_select>(entity)) return WriteCurveEntity(writer, st_add_reference(curve));
-  if (auto* point = As<st_point>(entity)) return WritePointEntity(writer, *point);
-  if (auto* replica = As<st_point_replica>(entity)) return WritePointReplica(writer, *replica);
-  if (auto* line = As<st_line>(entity)) return WriteLineEntity(writer, *line);
-  if (auto* polyline = As<st_polyline>(entity)) return WritePolylineEntity(writer, *polyline);
-  if (auto* circle = As<st_circle>(entity)) return WriteCircleOrArcEntity(writer, *circle);
-  if (auto* ellipse = As<st_ellipse>(entity)) return WriteEllipseEntity(writer, *ellipse);
-  if (auto* spline = As<st_b_spline_curve>(entity)) return WriteBsplineCurve(writer, *spline, spline->header, look);
-  if (auto* trimmed = As<st_trimmed_curve>(entity)) return WriteTrimmedOrCutCurve(writer, *trimmed, look);
-  if (auto* replica = As<st_curve_replica>(entity)) return WriteCurveReplica(writer, *replica);
-  if (auto* composite = As<st_composite_curve>(entity)) return WriteCompositeCurve(writer, *composite);
-  if (auto* set = As<st_geometric_curve_set>(entity)) return WriteCurveSet(writer, *set);
-  if (auto* replica = As<st_geometric_set_replica>(entity)) return WriteGeometricSetReplica(writer, *replica);
-  if (auto* set = As<st_geometric_set>(entity)) return WriteGeometricSet(writer, *set);
-  if (auto* replica = As<st_drawing_replica>(entity)) return WriteDrawingReplica(writer, *replica);
-  WriteAnnotation(writer, entity);
+  // Every entity of a drawing comes this way, and goes into the file whole or not at all.
+  const DxfFileMark mark = MarkDxfFile(writer);
+  WriteSelected(writer, *select, view_transformation);
+  if (RefusedSince(writer, mark) == 0) return;
+  RewindDxfFile(writer, mark);
+  WriteReadReportWarning(std::string(WhatIsLeftOut(*select->entity)) + " whose numbers are not finite was left out.");
 }
 
 void WriteGeometricSet(DxfWriterContext& writer, st_geometric_set& set) {

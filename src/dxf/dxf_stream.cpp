@@ -29,6 +29,13 @@ void AppendCode(std::string& text, int code) {
 
 bool BreaksLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
+// The value in place of one that is refused.
+double Written(DxfStream& out, double value) {
+  if (std::isfinite(value)) return value;
+  RefuseNumber(out);
+  return 0.0;
+}
+
 }  // namespace
 
 void WriteGroup(DxfStream& out, int code, std::string_view value) {
@@ -43,14 +50,15 @@ void WriteGroup(DxfStream& out, int code, std::string_view value) {
 
 void WriteRealGroup(DxfStream& out, int code, double value) {
   AppendCode(out.text, code);
-  AppendShortReal(out.text, std::isfinite(value) ? value : 0.0, ConfiguredDecimals());
+  AppendShortReal(out.text, Written(out, value), ConfiguredDecimals());
   out.text += '\n';
 }
 
 void WriteExactRealGroup(DxfStream& out, int code, double value) {
   constexpr int kFewestDigits = 15;  // every double of 15 digits reads back as itself, 17 digits spell every double
   constexpr int kMostDigits = 17;
-  if (!std::isfinite(value) || value == 0) value = 0.0;
+  value = Written(out, value);
+  if (value == 0) value = 0.0;  // not "-0.0"
   std::string digits;
   for (int count = kFewestDigits; count <= kMostDigits; ++count) {
     digits = GeneralText(value, count);
@@ -59,6 +67,8 @@ void WriteExactRealGroup(DxfStream& out, int code, double value) {
   if (digits.find_first_of(".e") == std::string::npos) digits += ".0";  // "2.0", as the other reals
   WriteGroup(out, code, digits);
 }
+
+void RefuseNumber(DxfStream& out) { ++out.refused_numbers; }
 
 void WriteIntGroup(DxfStream& out, int code, std::int64_t value) {
   AppendCode(out.text, code);

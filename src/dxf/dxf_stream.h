@@ -13,6 +13,9 @@ namespace ostrel {
 // One piece of a DXF file. The pieces grow side by side in memory and are joined when the sheet is complete.
 struct DxfStream {
   std::string text;
+  // DXF cannot spell a number that is not finite. Such a number is not written: it is counted here, and the drawing
+  // walk leaves out the entity that it belongs to. Any count that is left when the file is joined is a fault.
+  std::int64_t refused_numbers = 0;
 };
 
 // A group whose value does not depend on the drawing.
@@ -25,12 +28,16 @@ struct FixedGroup {
 // zero byte inside the value would derail every reader, and is written as a blank.
 void WriteGroup(DxfStream& out, int code, std::string_view value);
 
-// Writes the value with the configured number of decimals. DXF cannot spell a value that is not finite: it becomes 0.
+// Writes the value with the configured number of decimals. A value that is not finite is refused: the group is
+// written as 0, and counted.
 void WriteRealGroup(DxfStream& out, int code, double value);
 
 // Writes the value with as few digits as give it back exactly, whatever the configured decimals: knots and weights
-// that fewer decimals would merge must stay distinct and in order.
+// that fewer decimals would merge must stay distinct and in order. A value that is not finite is refused, as above.
 void WriteExactRealGroup(DxfStream& out, int code, double value);
+
+// Refuses, for a writer that finds the numbers of its entity not finite before it writes any of them.
+void RefuseNumber(DxfStream& out);
 
 void WriteIntGroup(DxfStream& out, int code, std::int64_t value);
 

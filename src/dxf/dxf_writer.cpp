@@ -1,6 +1,7 @@
 // The DXF writer, as the driver sees it.
 #include "dxf/dxf_writer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -18,6 +19,11 @@ namespace {
 std::optional<DxfWriterContext>& WriterSlot() {
   static std::optional<DxfWriterContext> slot;
   return slot;
+}
+
+std::int64_t& RefusedNumbersInFilesCount() {
+  static std::int64_t count = 0;
+  return count;
 }
 
 // Throws outside a conversion.
@@ -43,7 +49,11 @@ void WriteDrawingEntities(st_drawing& drawing) {
   DxfWriterContext& writer = WriterWithFileBegun();
   if (drawing.header.info) {
     const auto [height, width] = drawing.header.info->lengths;
-    writer.file.sheet_corner = {width, height, 0};
+    if (std::isfinite(height) && std::isfinite(width)) {
+      writer.file.sheet_corner = {width, height, 0};
+    } else {
+      WriteReadReportWarning("The size of a sheet is not a finite number; its file gives none.");
+    }
   }
   for (std::size_t i = 0; i < drawing.views.size(); ++i) {
     const Zel_Point3D place = i < drawing.view_points.size() ? drawing.view_points[i] : Zel_Point3D();
@@ -56,8 +66,14 @@ std::string FinishDxfFile() {
   DxfWriterContext& writer = WriterWithFileBegun();
   WriteDxfHeader(writer);
   WriteDxfLayersAndBody(writer);
+  if (const std::int64_t refused = RefusedNumbers(writer.file); refused > 0) {
+    RefusedNumbersInFilesCount() += refused;
+    WriteReadReportWarning("A number that is not finite was written as 0.");
+  }
   return JoinDxfSections(std::exchange(writer.file, {}));
 }
+
+std::int64_t RefusedNumbersInFiles() { return RefusedNumbersInFilesCount(); }
 
 void WriteEntityReport() {
   WriteWriteReportLine("LIST OF 2D ENTITIES CREATED");

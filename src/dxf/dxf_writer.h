@@ -10,6 +10,7 @@
 // Options are read from the current configuration as they are needed, and colours from the key table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "records/drawing.h"
@@ -38,6 +39,10 @@ void WriteDrawingEntities(st_drawing& drawing);
 
 // Gives the whole file, whose lines end in "\n", and starts the next one. A file without a sheet is a valid, empty one.
 std::string FinishDxfFile();
+
+// How many numbers that are not finite the files of this process hold, each written as 0. An entity that would hold
+// one is left out whole, so that this stays 0 unless the writer has a fault; the fuzz targets hold it to that.
+std::int64_t RefusedNumbersInFiles();
 
 // Lists in the write report how many entities of each kind all files of the conversion hold.
 void WriteEntityReport();

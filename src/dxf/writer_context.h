@@ -81,6 +81,7 @@ struct DxfFileState {
   std::size_t nesting_level = 0;  // 0 outside all blocks
   std::vector<DxfLinetype> linetypes;
   std::unordered_set<int> layers;
+  std::vector<int> layer_order;  // the same layers, in the order in which the file met them
   bool simplex_used = false;
   std::int64_t plot_style = 0;  // the handle of the plot style that layers name, once one has been taken
   Zel_Point3D sheet_corner;     // the one opposite the origin
@@ -107,5 +108,34 @@ inline void CountEntity(DxfWriterContext& writer, DxfEntityKind kind) {
 }
 
 inline void AdvanceSequenceNumber(DxfWriterContext& writer) { ++writer.file.sequence_number; }
+
+// What the file in the making held at one moment: enough to take back all that was written since, so that an entity
+// that cannot be written whole leaves nothing behind, no block, layer or line type that only it needed. Handles that
+// were taken are not given again; nothing that stays names them.
+struct DxfFileMark {
+  struct Stream {
+    std::size_t size = 0;
+    std::int64_t refused_numbers = 0;
+  };
+  std::vector<Stream> streams;  // the blocks of each level last, the deepest at the end
+  int sequence_number = 0;
+  std::size_t nesting_level = 0;
+  std::size_t linetype_count = 0;
+  std::size_t layer_count = 0;
+  bool simplex_used = false;
+  std::int64_t plot_style = 0;
+  std::array<std::int64_t, kDxfEntityKindCount> entity_counts{};
+};
+
+DxfFileMark MarkDxfFile(const DxfWriterContext& writer);
+
+// How many numbers the file refused since the mark.
+std::int64_t RefusedSince(const DxfWriterContext& writer, const DxfFileMark& mark);
+
+// Takes back what was written since the mark.
+void RewindDxfFile(DxfWriterContext& writer, const DxfFileMark& mark);
+
+// The numbers that the streams of the file refused.
+std::int64_t RefusedNumbers(const DxfFileState& file);
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dxf/writer_fixture.h"
+#include "support/time_bound.h"
 
 namespace ostrel::test {
 namespace {
@@ -167,6 +168,30 @@ TEST_F(R12HatchTest, ASolidFillIsCoveredBySolids) {
     covered += (width_below + width_above) / 2 * (solid.Real(22) - solid.Real(20));
   }
   EXPECT_NEAR(covered, 100 - 4 * kPi, 0.05);
+}
+
+// A double counts whole numbers one by one only up to 2^53: a family of lines numbered beyond that cannot be counted.
+TEST_F(R12HatchTest, AHatchFarFromTheStartOfItsPatternIsLeftOutAtOnce) {
+  const auto square_at = [](double y, double pattern_start) {
+    const Ref<st_fill_area_occurrence> area =
+        Hatch({st_new_polyline({{0, y, 0}, {10, y, 0}, {10, y + 10, 0}, {0, y + 10, 0}, {0, y, 0}})});
+    area->style.hatchings[0].hatch_line_angle = 0;
+    area->style.hatchings[0].hatch_line_appearance.curve_width = 1;
+    area->style.hatchings[0].pattern_start = {0, pattern_start, 0};
+    return area;
+  };
+  const struct {
+    double y, pattern_start;
+    std::size_t lines;
+  } cases[] = {{0, -1e9, 5}, {2e16, 0, 0}, {0, -1e17, 0}, {-2e16, 0, 0}, {0, 1e300, 0}};
+  for (const auto& [y, pattern_start, lines] : cases) {
+    CapturedReports reports;
+    DxfRecords drawn;
+    RunWithin(std::chrono::seconds(20), [&] { drawn = Write({square_at(y, pattern_start)}).Drawn(); });
+    EXPECT_THAT(drawn, testing::SizeIs(lines)) << y << ", " << pattern_start;
+    EXPECT_EQ(reports.ReadReport().find("too far from the start of its pattern") != std::string::npos, lines == 0)
+        << y << ", " << pattern_start;
+  }
 }
 
 TEST_F(R12HatchTest, APatternTooFineToDrawIsLeftOutAndSaidSo) {

@@ -128,7 +128,9 @@ std::vector<Zel_Point3D> ArcPoints(const ArcEdge& arc, double tolerance) {
   if (sweep == 0) sweep = kTwoPi;
   const double step_for_tolerance =
       arc.radius > tolerance ? 2 * std::acos(1 - tolerance / arc.radius) : kStepOfATinyArc;
-  const int steps = std::clamp(static_cast<int>(std::ceil(sweep / step_for_tolerance)), 1, kMostSteps);
+  // A number that is not finite makes one step, which the walk then refuses.
+  const double wanted = std::ceil(sweep / step_for_tolerance);
+  const int steps = wanted >= kMostSteps ? kMostSteps : wanted > 1 ? static_cast<int>(wanted) : 1;
   std::vector<Zel_Point3D> points;
   const double start = DegreesToRadians(arc.angles.start);
   for (int i = 0; i <= steps; ++i) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace {
 constexpr double kChordTolerance = 0.005;
 
 // A pattern that would take more entities than this is left out: it would fill the file, and show as a solid.
-constexpr double kMostEntities = 200000;
+constexpr std::int64_t kMostEntities = 200000;
 
 // The directions along and across the lines of a family, and the places of the plane in their terms.
 struct Frame {
@@ -70,27 +72,57 @@ std::pair<double, double> HeightRange(const std::vector<LineEdge>& strokes, cons
   return range;
 }
 
-// What a hatch is drawn with, gathered first, so that a hatch too fine to draw leaves nothing behind.
+bool IsFiniteStroke(const LineEdge& stroke) { return IsFinite(stroke.start) && IsFinite(stroke.end); }
+
+bool IsFinitePattern(const PatternLine& pattern) {
+  return std::isfinite(pattern.angle) && IsFinite(pattern.base) && IsFinite(pattern.offset) &&
+         std::ranges::all_of(pattern.dashes, [](double dash) { return std::isfinite(dash); });
+}
+
+// Lines and dash periods are counted by number from the base of their pattern. Beyond this a double cannot tell one
+// number from the next, and such a pattern cannot be drawn.
+constexpr double kLargestNumber = 9007199254740992.0;  // 2^53
+
+// Why a hatch is left out, if it is.
+enum class HatchFault { None, TooFine, TooFar };
+
+// Whole numbers from the first on.
+struct NumberRange {
+  double first = 0;
+  std::int64_t count = 0;
+};
+
+// What a hatch is drawn with, gathered first, so that a hatch that cannot be drawn leaves nothing behind.
 class HatchMarks {
  public:
-  // Whether `count` more entities may be made.
-  bool Take(double count) {
-    if (count <= left_) {
-      left_ -= count;
-    } else {
-      too_many_ = true;
-    }
-    return !too_many_;
+  // The whole numbers from `first` to `last`, none when `last` is below `first`, if they can be told apart.
+  std::optional<NumberRange> Count(double first, double last) {
+    if (!(std::abs(first) <= kLargestNumber && std::abs(last) <= kLargestNumber)) Fail(HatchFault::TooFar);
+    if (fault_ != HatchFault::None) return std::nullopt;
+    return NumberRange{first, last < first ? 0 : static_cast<std::int64_t>(last - first) + 1};
   }
-  bool TooMany() const { return too_many_; }
+
+  // Whether `count` more entities may be made.
+  bool Take(std::int64_t count) {
+    if (count > left_) Fail(HatchFault::TooFine);
+    if (fault_ != HatchFault::None) return false;
+    left_ -= count;
+    return true;
+  }
+
+  HatchFault Fault() const { return fault_; }
 
   std::vector<LineEdge> lines;
   std::vector<Zel_Point3D> dots;
   std::vector<std::array<Zel_Point3D, 4>> solids;
 
  private:
-  double left_ = kMostEntities;
-  bool too_many_ = false;
+  void Fail(HatchFault fault) {
+    if (fault_ == HatchFault::None) fault_ = fault;
+  }
+
+  std::int64_t left_ = kMostEntities;
+  HatchFault fault_ = HatchFault::None;
 };
 
 // The dashes and dots of a pattern line over one stretch inside the boundary, from `start` to `end` along it. The
@@ -103,12 +135,15 @@ void AddDashes(const PatternLine& pattern, const Frame& frame, double height, do
     if (marks.Take(1)) marks.lines.push_back({frame.At(start, height), frame.At(end, height)});
     return;
   }
-  const double periods = std::ceil((end - start) / period) + 1;
-  if (!marks.Take(periods * static_cast<double>(pattern.dashes.size()))) return;
-
+  // The first period begins at or before the start of the stretch, so that it may take one more than its length.
   const double first = std::floor((start - origin) / period);
-  for (double count = 0; count <= periods; ++count) {
-    double at = origin + (first + count) * period;
+  const double periods = std::ceil((end - start) / period) + 1;
+  const std::optional<NumberRange> numbers = marks.Count(first, first + periods);
+  const auto dashes = static_cast<std::int64_t>(pattern.dashes.size());
+  if (!numbers || !marks.Take((numbers->count - 1) * dashes)) return;
+
+  for (std::int64_t count = 0; count < numbers->count; ++count) {
+    double at = origin + (first + static_cast<double>(count)) * period;
     if (at > end) break;
     for (const double dash : pattern.dashes) {
       const double to = at + std::abs(dash);
@@ -130,11 +165,11 @@ void AddPatternLines(const std::vector<LineEdge>& strokes, const PatternLine& pa
   const bool one_line = std::abs(spacing) < kPointTolerance;
   const auto [from, to] =
       one_line ? std::pair(0.0, 0.0) : std::minmax({(lowest - base) / spacing, (highest - base) / spacing});
-  const double first = std::ceil(from);
-  const double last = std::floor(to);
-  if (!marks.Take(last - first + 1)) return;
+  const std::optional<NumberRange> lines = marks.Count(std::ceil(from), std::floor(to));
+  if (!lines || !marks.Take(lines->count)) return;
 
-  for (double line = first; line <= last; ++line) {
+  for (std::int64_t count = 0; count < lines->count; ++count) {
+    const double line = lines->first + static_cast<double>(count);
     const Zel_Point3D through = pattern.base + pattern.offset * line;
     const double height = frame.Across(through);
     const std::vector<const LineEdge*> crossing = CrossingStrokes(strokes, frame, height);
@@ -157,7 +192,7 @@ void AddSolidFill(const std::vector<LineEdge>& strokes, HatchMarks& marks) {
     const double low = heights[band];
     const double high = heights[band + 1];
     const std::vector<const LineEdge*> crossing = CrossingStrokes(strokes, frame, (low + high) / 2);
-    if (!marks.Take(static_cast<double>(crossing.size() / 2))) return;
+    if (!marks.Take(static_cast<std::int64_t>(crossing.size() / 2))) return;
     for (std::size_t i = 0; i + 1 < crossing.size(); i += 2) {
       const LineEdge& left = *crossing[i];
       const LineEdge& right = *crossing[i + 1];
@@ -178,17 +213,26 @@ void DrawHatch(DxfWriterContext& writer, const st_header& header, const std::vec
     strokes.insert(strokes.end(), path_strokes.begin(), path_strokes.end());
   }
   if (strokes.empty()) return;
+  std::vector<PatternLine> patterns;
+  if (type != HatchType::Solid) {
+    for (const st_fill_area_style_hatching& hatching : style.hatchings)
+      patterns.push_back(PatternLineOf(hatching, type));
+  }
+  // None of the numbers is sorted or counted unless all are finite; the walk leaves out a hatch whose are not.
+  if (!std::ranges::all_of(strokes, IsFiniteStroke) || !std::ranges::all_of(patterns, IsFinitePattern)) {
+    return RefuseNumber(GetDxfStream(writer));
+  }
 
   HatchMarks marks;
-  if (type == HatchType::Solid) {
-    AddSolidFill(strokes, marks);
-  } else {
-    for (const st_fill_area_style_hatching& hatching : style.hatchings) {
-      AddPatternLines(strokes, PatternLineOf(hatching, type), marks);
-    }
-  }
-  if (marks.TooMany()) {
+  if (type == HatchType::Solid) AddSolidFill(strokes, marks);
+  for (const PatternLine& pattern : patterns) AddPatternLines(strokes, pattern, marks);
+  if (marks.Fault() == HatchFault::TooFine) {
     return WriteReadReportWarning("A hatch whose pattern is too fine for an R12 file was left out of it.");
+  }
+  if (marks.Fault() == HatchFault::TooFar) {
+    return WriteReadReportWarning(
+        "A hatch that lies too far from the start of its pattern for its lines to be counted was left out of the R12 "
+        "file.");
   }
   if (marks.lines.empty() && marks.dots.empty() && marks.solids.empty()) return;
   WriteAsBlock(writer, [&] {

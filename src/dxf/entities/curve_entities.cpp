@@ -29,6 +29,18 @@ constexpr std::string_view kThreeDimensionalVertex = "    32";
 // AutoCAD refuses a flatter ellipse.
 constexpr double kLeastAxisRatio = 1e-6;
 
+bool IsFiniteTrim(const st_trim& trim) {
+  return (!trim.parameter || std::isfinite(*trim.parameter)) && (!trim.point || IsFinite(*trim.point));
+}
+
+// An ellipse may be sampled before it is written, and a sample that is not finite is dropped without a word.
+bool HoldsFiniteNumbers(const st_ellipse& ellipse, const CurveTrims& trims) {
+  const st_axis2_placement& position = ellipse.position;
+  return IsFinite(position.location) && IsFinite(position.ref_direction) && IsFinite(position.axis) &&
+         std::isfinite(ellipse.semi_axis_1) && std::isfinite(ellipse.semi_axis_2) && IsFiniteTrim(trims.start) &&
+         IsFiniteTrim(trims.end);
+}
+
 void WriteVertices(DxfWriterContext& writer, const st_polyline& polyline) {
   for (Zel_Point3D point : polyline.points) {
     if (polyline.dimension == 2) point.z = polyline.points.front().z;
@@ -73,6 +85,7 @@ void WriteCircleOrArcEntity(DxfWriterContext& writer, const st_circle& circle, c
 
 void WriteEllipseEntity(DxfWriterContext& writer, const st_ellipse& ellipse, const CurveTrims& trims) {
   if (ellipse.header.IsBlanked()) return;
+  if (!HoldsFiniteNumbers(ellipse, trims)) return RefuseNumber(GetDxfStream(writer));
   if (CurrentOptions().transformation.ellipse_to_polyline != 0 || WritesR12()) {
     return WriteCurveAsPolyline(writer, st_ellipse_to_bspline(ellipse, trims.start, trims.end), ellipse.header);
   }

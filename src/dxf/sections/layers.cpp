@@ -48,6 +48,7 @@ void StartLayerTable(DxfFileState& file, std::string_view flags) {
 void RegisterLayer(DxfWriterContext& writer) {
   const int layer = writer.current.layer;
   if (!writer.file.layers.insert(layer).second) return;
+  writer.file.layer_order.push_back(layer);
 
   DxfStream& out = writer.file.layer_table;
   if (writer.file.layers.size() == 1) StartLayerTable(writer.file, "0");

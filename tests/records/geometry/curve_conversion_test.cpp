@@ -6,6 +6,7 @@
 #include "records/geometry/curves/discretisation.h"
 #include "shapes.h"
 #include "support/runtime_scopes.h"
+#include "support/time_bound.h"
 
 namespace ostrel::test {
 namespace {
@@ -142,6 +143,17 @@ TEST(UniformSampling, AClosedCurveKeepsATriangleWhereTheCountWouldLoseIt) {
   EXPECT_LT(Distance(closed->points[0], closed->points[3]), 1e-9);
   for (const int i : {1, 2}) EXPECT_GT(Distance(closed->points[i], closed->points[0]), 2);
   EXPECT_THAT(st_curve_to_polyline(st_new_curve_select(Wave()))->points, SizeIs(2));
+}
+
+// A step that does not move the angle once it has come round the circle must still end the walk.
+TEST(UniformSampling, ACircleIsWalkedRoundInAFewStepsWhateverTheStep) {
+  Ref<st_circle> circle = st_new_circle();
+  circle->radius = 2;
+  for (const double step : {0.0, 1e-300, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    std::size_t points = 0;
+    RunWithin(std::chrono::seconds(20), [&] { points = st_circle_to_polyline(*circle, step)->points.size(); });
+    EXPECT_LE(points, 5002u) << step;
+  }
 }
 
 TEST(ConicConversion, KnotsAndFlags) {

@@ -161,8 +161,11 @@ Ref<st_polyline> st_circle_to_polyline(const st_circle& circle, double angle_ste
     return std::abs(circle.position.axis[candidate.solved_axis]) > kPointTolerance;
   });
   if (projection != std::end(kCircleProjections)) {
-    // Rounding may leave the sum just short of the second turn, and the seam then comes twice.
-    for (double angle = kTwoPi + angle_step; angle < 2 * kTwoPi; angle += angle_step) {
+    // Rounding may leave the sum just short of the second turn, and the seam then comes twice. The count ends the
+    // loop where a step is too small to move the sum.
+    const double steps = std::min(std::ceil(kTwoPi / angle_step), double{kMaxPoints});
+    double angle = kTwoPi + angle_step;
+    for (int step = 1; step <= steps && angle < 2 * kTwoPi; ++step, angle += angle_step) {
       points.push_back(CirclePoint(circle, *projection, angle));
     }
   }
