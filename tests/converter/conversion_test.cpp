@@ -217,14 +217,20 @@ Bytes BoxWithSheet(double length) {
 }
 
 // A component is looked for from the part that holds it, by the views of the top as by the walk over the parts, so
-// that both take one file for it: not one of its name beside the top, nor one that the top's search meets first.
+// that both take one file for it: not one of its name beside the top, nor one that the top's search meets first; and
+// where the holder's own file stores it, not where the top's tree stored it before the holder was saved again.
 TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
   struct Layout {
     const char* name;
     const char* holder;  // Holds the component, and is found by the search from the top.
     const char* component;
     std::vector<std::pair<const char*, double>> boxes;
-    bool library = false;  // Whether the folder "library" of the layout is configured as a search folder.
+    const char* search = nullptr;  // The folder of the layout that is configured as a search folder.
+    bool crowded = false;          // Whether 600 empty folders lie in it.
+    // The folders of the layout in which the holder's own file and the top's store their components' files; a folder
+    // that is not there by default.
+    const char* stored_by_holder = nullptr;
+    const char* stored_by_top = nullptr;
   };
   // The top lies in "job".
   const Layout layouts[] = {
@@ -240,27 +246,65 @@ TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
        "job/lib/asm/sub.prt",
        "barA01.prt",
        {{"job/lib/asm/barA01.prt", 20}, {"job/barA02.prt", 30}}},
-      {"deep in a library that holds its holder", "library/sub.prt", "pin.prt", {{"library/1550/pin.prt", 20}}, true},
+      {"deep in a library that holds its holder",
+       "library/sub.prt",
+       "pin.prt",
+       {{"library/1550/pin.prt", 20}},
+       "library",
+       true},
       {"beside its holder, found in a library where a later revision of the holder lies beside the top",
        "library/subA01.prt",
        "pin.prt",
        {{"library/pin.prt", 20}, {"job/subA02.prt", 30}},
+       "library",
        true},
+      {"where its holder's own file stores it, while the top's tree names a folder that is not there",
+       "lib/asm/sub.prt",
+       "pin.prt",
+       {{"stored/pin.prt", 20}, {"job/pin.prt", 30}},
+       "lib",
+       false,
+       "stored"},
+      {"where its holder's own file stores it, while the top's tree names an older copy",
+       "lib/asm/sub.prt",
+       "pin.prt",
+       {{"stored/pin.prt", 20}, {"old/pin.prt", 30}},
+       "lib",
+       false,
+       "stored",
+       "old"},
+      {"beside its holder, whatever the holder's own file and the top's tree store",
+       "lib/asm/sub.prt",
+       "pin.prt",
+       {{"lib/asm/pin.prt", 20}, {"stored/pin.prt", 30}, {"old/pin.prt", 40}},
+       "lib",
+       false,
+       "stored",
+       "old"},
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
     const ScratchFolder folder;
-    folder.Write(layout.holder, PartWithSheets({}, {layout.component}));
+    const auto stored = [&folder](const char* where) {
+      return where ? platform::NarrowText(folder / where) : std::string("D:\\elsewhere");
+    };
+    DrawingBuilder holder({47});
+    AssemblyBuilder held(holder.part(), stored(layout.stored_by_holder));
+    held.Add(held.top(), layout.component);
+    held.Finish();
+    folder.Write(layout.holder, holder.part().Build());
     for (const auto& [path, length] : layout.boxes) folder.Write(path, BoxWithSheet(length));
     ConversionRequest request{.input = folder / "job/top.prt", .output = folder / "out/plan.dxf"};
-    if (layout.library) {
-      for (int i = 1000; i < 1600; ++i) fs::create_directories(folder / "library" / std::to_string(i));
+    if (layout.search) {
+      if (layout.crowded) {
+        for (int i = 1000; i < 1600; ++i) fs::create_directories(folder / layout.search / std::to_string(i));
+      }
       request.configuration = folder.Write(
-          "a.ini", "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder / "library") + "\"\n");
+          "a.ini", "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder / layout.search) + "\"\n");
     }
     DrawingBuilder top({47});
     top.AddSheet({.views = {{.x = 100, .y = 80}}});
-    AssemblyBuilder assembly(top.part());
+    AssemblyBuilder assembly(top.part(), stored(layout.stored_by_top));
     assembly.Add(assembly.Add(assembly.top(), fs::path(layout.holder).filename().string()), layout.component);
     assembly.Finish();
     folder.Write("job/top.prt", top.part().Build());
@@ -268,10 +312,11 @@ TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
 
     ASSERT_EQ(RunConversion(request), OSTREL_DONE);
     const std::string report = FileText(folder / "out/lect.rap");
-    EXPECT_EQ(report.find("was not found"), std::string::npos);
+    EXPECT_EQ(report.find("was not found"), std::string::npos) << report;
     // The top's view shows the component's edge and the line of its sheet; the component's sheet, that line.
     const auto lengths = [&folder](const char* name) {
       std::vector<double> found;
+      if (!fs::exists(folder / "out" / name)) return found;
       for (const DxfRecord& line : DxfFile::Load(folder / "out" / name).Drawn("LINE"))
         found.push_back(line.Real(11) - line.Real(10));
       return found;

@@ -7,6 +7,7 @@
 #include "nx/drawings/layout_view.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/assembly/component_list.h"
 #include "nx/reader/edge_references.h"
 #include "nx/reader/model/facet_sections.h"
 #include "nx/reader/model/object_entities.h"
@@ -36,7 +37,7 @@ void ReadSectionsAndStructure(UgPartContext& part) {
                                    .load_component_tree =
                                        [&part] {
                                          LoadUgComponentTree(part);
-                                         LocateUgComponentFiles(part);
+                                         LocateUgComponentFiles(part, ListUgStoredComponentPaths);
                                        }});
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());

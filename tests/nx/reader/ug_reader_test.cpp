@@ -58,9 +58,10 @@ class NxReader : public Test {
     return session_->component;
   }
 
-  fs::path WriteAssembly(const std::string& name, const std::vector<std::string>& components) {
+  fs::path WriteAssembly(const std::string& name, const std::vector<std::string>& components,
+                         const std::string& stored_folder = "D:\\elsewhere") {
     DrawingBuilder part;
-    AssemblyBuilder assembly(part.part());
+    AssemblyBuilder assembly(part.part(), stored_folder);
     for (const std::string& component : components) assembly.Add(assembly.top(), component, {.origin = {0, 8, 0}});
     assembly.Finish();
     return folder_.Write(name, part.part().Build());
@@ -240,22 +241,18 @@ TEST_F(NxReader, ReadLevelByLevelAnAssemblyThatHoldsItselfEnds) {
 
 // A component is looked for from the part that holds it, as in a conversion: not in the search of the top, which meets
 // a file of its name beside the top or nearer it first, and which stops before the end of a library that holds its
-// holder. So from the whole tree that the top keeps, and level by level from the files.
+// holder; and by the path that the holder's own file stores, not by the one that the top stored before the holder was
+// saved again, whether that is gone or names an older copy. So from the whole tree that the top keeps, and level by
+// level from the files.
 TEST_F(NxReader, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
   WriteAssembly("job/lib/asm/sub.prt", {"bar.prt", "pin.prt"});
-  for (const char* leaf : {"job/lib/asm/bar.prt", "job/lib/bar.prt", "job/lib/asm/pin.prt", "job/pin.prt"})
+  WriteAssembly("job/lib/asm/kit.prt", {"rod.prt"}, platform::NarrowText(folder_ / "stored"));
+  for (const char* leaf : {"job/lib/asm/bar.prt", "job/lib/bar.prt", "job/lib/asm/pin.prt", "job/pin.prt",
+                           "stored/rod.prt", "old/rod.prt", "job/rod.prt"})
     WriteAssembly(leaf, {});
   WriteAssembly("library/deep.prt", {"nut.prt"});
   for (int i = 1000; i < 1600; ++i) fs::create_directories(folder_ / "library" / std::to_string(i));
   WriteAssembly("library/1550/nut.prt", {});
-
-  DrawingBuilder top;
-  AssemblyBuilder assembly(top.part());
-  Occurrence& sub = assembly.Add(assembly.top(), "sub.prt");
-  for (const char* leaf : {"bar.prt", "pin.prt"}) assembly.Add(sub, leaf);
-  assembly.Add(assembly.Add(assembly.top(), "deep.prt"), "nut.prt");
-  assembly.Finish();
-  const fs::path file = folder_.Write("job/top.prt", top.part().Build());
 
   // The paths below the folder, in the tree's order, in which each assembly has a child for its own geometry.
   const std::function<std::string(const Zel_Component&)> outline = [&](const Zel_Component& component) {
@@ -265,11 +262,22 @@ TEST_F(NxReader, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
   };
   const std::string library =
       "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder_ / "library") + "\"\n";
-  for (const char* from_root : {"1", "0"}) {
-    SCOPED_TRACE(from_root);
-    EXPECT_EQ(outline(*Read(file, library + "[UG CONF]\nREAD_INTERN_ASSEMBLY=" + from_root + "\n")),
-              "job/top.prt(library/deep.prt(library/1550/nut.prt library/deep.prt) "
-              "job/lib/asm/sub.prt(job/lib/asm/pin.prt job/lib/asm/bar.prt job/lib/asm/sub.prt) job/top.prt)");
+  for (const char* stored_by_top : {"gone", "old"}) {
+    DrawingBuilder top;
+    AssemblyBuilder assembly(top.part(), platform::NarrowText(folder_ / stored_by_top));
+    Occurrence& sub = assembly.Add(assembly.top(), "sub.prt");
+    for (const char* leaf : {"bar.prt", "pin.prt"}) assembly.Add(sub, leaf);
+    assembly.Add(assembly.Add(assembly.top(), "kit.prt"), "rod.prt");
+    assembly.Add(assembly.Add(assembly.top(), "deep.prt"), "nut.prt");
+    assembly.Finish();
+    const fs::path file = folder_.Write("job/top.prt", top.part().Build());
+    for (const char* from_root : {"1", "0"}) {
+      SCOPED_TRACE(std::string(stored_by_top) + ", from the root: " + from_root);
+      EXPECT_EQ(outline(*Read(file, library + "[UG CONF]\nREAD_INTERN_ASSEMBLY=" + from_root + "\n")),
+                "job/top.prt(library/deep.prt(library/1550/nut.prt library/deep.prt) "
+                "job/lib/asm/kit.prt(stored/rod.prt job/lib/asm/kit.prt) "
+                "job/lib/asm/sub.prt(job/lib/asm/pin.prt job/lib/asm/bar.prt job/lib/asm/sub.prt) job/top.prt)");
+    }
   }
 }
 

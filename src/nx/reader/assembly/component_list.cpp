@@ -86,6 +86,16 @@ UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth 
   return IsUgFilePath(path) ? OpenUgPartFile(path, depth) : UgOpenedPart();
 }
 
+std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path) {
+  const PrivateSetUp set_up;
+  std::vector<std::filesystem::path> paths;
+  if (!IsUgFilePath(path)) return paths;
+  for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
+    if (record.path.Length() != 0) paths.push_back(record.path.path());
+  }
+  return paths;
+}
+
 void ExpandInternalAssemblies(ComponentInfo& node) {
   TreesByPath trees;
   if (CurrentOptions().ug.read_intern_assembly != 0) Expand(node, trees);

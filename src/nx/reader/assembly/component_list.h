@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "formats/component_list.h"
 #include "nx/reader/assembly/part_records.h"
@@ -15,6 +16,9 @@ ListedComponents GetUgComponents(const std::filesystem::path& path);
 // These two work in a reader session, a configuration and a model header of their own.
 ListedComponents ListUgComponents(const std::filesystem::path& path);
 UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth depth);
+// The paths that a part stores for its instances, as the walk over the parts takes them: the `UgStoredComponentPaths`
+// of the readers of a tree.
+std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path);
 
 inline constexpr auto& ListUgComponentsForReader = ListUgComponents;
 

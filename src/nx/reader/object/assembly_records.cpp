@@ -148,7 +148,7 @@ UgOpenedPart ReadUgAssemblyRecords(const fs::path& path) {
   const bool from_root = GetCurrentConfig() && CurrentOptions().ug.read_intern_assembly == 1;
   UgOpenedPart root = from_root ? ReadUgComponentTree(path, UgTreeDepth::AllLevels) : UgOpenedPart();
   if (root.tree) {
-    LocateUgComponentFiles(path, *root.tree, root.shadow_parts);
+    LocateUgComponentFiles(path, *root.tree, root.shadow_parts, ListUgStoredComponentPaths);
   } else {
     root = LevelWalk(path, from_root).ReadRoot();
   }

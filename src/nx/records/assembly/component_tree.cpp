@@ -22,6 +22,7 @@
 #include "runtime/file_services.h"
 #include "runtime/reports.h"
 #include "util/scoped.h"
+#include "util/text.h"
 
 namespace ostrel {
 namespace {
@@ -175,23 +176,54 @@ std::optional<st_transformation> FindPlacementInView(const UgAssemblyTables& ass
   return std::nullopt;
 }
 
-// By the file of the part that holds it and its path in there: the disk is asked once for each, not for each
-// occurrence.
-using ComponentLocations = std::map<std::pair<fs::path, Zel_String>, Zel_String>;
+// Finds the components of a tree from the files of the parts that hold them, as the walk over the parts does, so that
+// both take one file for each.
+class ComponentLocator {
+ public:
+  explicit ComponentLocator(const UgStoredComponentPaths& stored_in) : stored_in_(stored_in) {}
 
-// Each component is looked for from the file of the part that holds it, as the walk over the parts does, so that both
-// take one file for it. One that is not found is looked for beside the part that holds it, and so are those below it.
-void LocateComponentsBelow(const fs::path& holder, ComponentInfo& node, ComponentLocations& located) {
-  for (const std::unique_ptr<ComponentInfo>& child : node.children) {
-    Zel_String& path = child->data.fullPath;
-    if (path.Length() != 0) {
-      const auto [known, is_new] = located.try_emplace(std::pair(holder, path));
-      if (is_new) known->second = Zel_String(LocateUgComponentFile(holder, path.path()));
-      path = known->second;
+  // One that is not found is looked for beside the part that holds it, and so are those below it.
+  void LocateBelow(const fs::path& holder, ComponentInfo& node, bool holder_is_nested) {
+    for (const std::unique_ptr<ComponentInfo>& child : node.children) {
+      Zel_String& path = child->data.fullPath;
+      if (path.Length() != 0) {
+        const auto [known, is_new] = located_.try_emplace(std::pair(holder, path));
+        if (is_new) known->second = Zel_String(Locate(holder, path.path(), holder_is_nested));
+        path = known->second;
+      }
+      LocateBelow(path.Length() != 0 ? path.path() : holder, *child, path.Length() != 0 || holder_is_nested);
     }
-    LocateComponentsBelow(path.Length() != 0 ? path.path() : holder, *child, located);
   }
-}
+
+ private:
+  fs::path Locate(const fs::path& holder, const fs::path& stored, bool holder_is_nested) {
+    if (!holder_is_nested) return LocateUgComponentFile(holder, stored);
+    const fs::path beside = FindUgComponentFile(holder, stored);
+    if (beside.parent_path() == holder.parent_path() && FileExists(beside)) return beside;
+    return LocateUgComponentFile(holder, StoredInHolder(holder, stored));
+  }
+
+  // Of the paths that the holder's own file stores, the one of the same file name: the same path where it stores that
+  // one too, else the first. The path that the tree keeps where the holder stores none of that name, or cannot be
+  // read.
+  fs::path StoredInHolder(const fs::path& holder, const fs::path& stored) {
+    const auto [known, is_new] = stored_paths_.try_emplace(holder);
+    if (is_new && FileExists(holder)) known->second = stored_in_(holder);
+    const std::vector<fs::path>& paths = known->second;
+    if (std::ranges::find(paths, stored) != paths.end()) return stored;
+    const std::string name = platform::NarrowText(stored.filename());
+    const auto same_name = std::ranges::find_if(
+        paths, [&](const fs::path& path) { return EqualNoCase(platform::NarrowText(path.filename()), name); });
+    return same_name != paths.end() ? *same_name : stored;
+  }
+
+  const UgStoredComponentPaths& stored_in_;
+  // By the file of the part that holds it and its path in there: the disk is asked once for each, not for each
+  // occurrence.
+  std::map<std::pair<fs::path, Zel_String>, Zel_String> located_;
+  // By the file of a sub-assembly, which is read once.
+  std::map<fs::path, std::vector<fs::path>> stored_paths_;
+};
 
 }  // namespace
 
@@ -231,16 +263,17 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
   BuildUgShadowAndPromotionTrees(part, files, depth);
 }
 
-void LocateUgComponentFiles(const UgPartContext& part) {
-  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root(), part.assembly->shadow_parts);
+void LocateUgComponentFiles(const UgPartContext& part, const UgStoredComponentPaths& stored_in) {
+  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root(), part.assembly->shadow_parts, stored_in);
 }
 
-void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows) {
+void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows,
+                            const UgStoredComponentPaths& stored_in) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
-  ComponentLocations located;
-  LocateComponentsBelow(part, root, located);
+  ComponentLocator locator(stored_in);
+  locator.LocateBelow(part, root, false);
   for (const NamedFlagsRecord& shadow : shadows) {
-    if (shadow.subtree) LocateComponentsBelow(part, *shadow.subtree, located);
+    if (shadow.subtree) locator.LocateBelow(part, *shadow.subtree, false);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -56,13 +57,21 @@ enum class UgTreeDepth { AllLevels, FirstLevel };
 // `assembly`. A part without occurrences gets a root alone.
 void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::AllLevels);
 
+// The paths that the file of an assembly stores for its own components, as the walk over the parts reads them; none for
+// a file that cannot be read.
+using UgStoredComponentPaths = std::function<std::vector<std::filesystem::path>(const std::filesystem::path& assembly)>;
+
 // Takes for each component of the part's tree, and of the trees of its shadow parts, the file that
 // `LocateUgComponentFile` finds from the file of the part that holds it: the file of the current part for its own
-// components, and the file so found for a sub-assembly's.
-void LocateUgComponentFiles(const UgPartContext& part);
+// components, and the file so found for a sub-assembly's. For a sub-assembly's component, that is the path which the
+// sub-assembly's own file stores for it, as `stored_in` gives it, as in the walk over the parts: the part keeps what
+// that file stored when the part was saved, and the sub-assembly may have been saved again since with its component
+// elsewhere. A file of its name beside the sub-assembly is taken whatever the paths, and the sub-assembly's file is not
+// read for it.
+void LocateUgComponentFiles(const UgPartContext& part, const UgStoredComponentPaths& stored_in);
 // The same for the components of a tree whose root is the part, and of the trees of its shadow parts.
 void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& root,
-                            const std::vector<NamedFlagsRecord>& shadows);
+                            const std::vector<NamedFlagsRecord>& shadows, const UgStoredComponentPaths& stored_in);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
