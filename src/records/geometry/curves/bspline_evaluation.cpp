@@ -60,7 +60,8 @@ CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator&
 BsplineEvaluator::BsplineEvaluator(const st_b_spline_curve& curve) : curve_(&curve) {
   const std::size_t count = curve.control_points_list.size();
   if (curve.degree < 0 || curve.degree > bspline::kMaxDegree || count == 0) return;
-  // Where a weight of 0 or below holds sway the points run off; where it does not, they are still no drawn curve's.
+  // A damaged spline gives no point at all, so that no road samples the stretch of it that looks sound and passes that
+  // off as the curve.
   if (!st_bspline_holds_numbers(curve)) return;
   if (!curve.weights_data.empty() && curve.weights_data.size() < count) return;
   const int order = curve.degree + 1;
