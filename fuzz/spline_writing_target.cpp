@@ -1,21 +1,28 @@
 // A spline of any shape through the roads that write one, to DXF text. The input is read as the spline's numbers: a
 // degree, the knots with their multiplicities, the control points and their weights, each number a small step, so
-// that knots often meet, or one of the values that files are damaged to. The last byte chooses the road.
+// that knots often meet, or one of the values that files are damaged to. The last byte chooses the road. What is
+// written must be whole and drawable: every real a finite number, and every weight of a SPLINE above 0.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "dxf/dxf_writer.h"
+#include "dxf/group_codes.h"
 #include "records/bridges/kit_curves.h"
 #include "records/curves.h"
 #include "records/drawing.h"
 #include "runtime/allocator.h"
 #include "support/runtime_scopes.h"
 #include "util/byte_view.h"
+#include "util/number_text.h"
 
 namespace ostrel::fuzz {
 namespace {
@@ -116,6 +123,38 @@ void Require(bool holds, const char* fault) {
   std::abort();
 }
 
+// The group codes whose values are reals, as the DXF reference has them.
+bool IsRealCode(int code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// The next line, without its line break; empty at the end.
+std::string_view NextLine(std::string_view& text) {
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(std::min(end + 1, text.size()));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+// Goes over the groups of a whole file, which its end has shown to be one.
+void RequireDrawableNumbers(std::string_view text) {
+  std::string_view entity;
+  while (!text.empty()) {
+    std::string_view code_text = NextLine(text);
+    while (code_text.starts_with(' ')) code_text.remove_prefix(1);
+    const std::string_view value = NextLine(text);
+    const std::optional<double> code = ParseReal(code_text);
+    Require(code.has_value(), "a group code that is no number");
+    if (*code == group::kType) entity = value;
+    if (!IsRealCode(static_cast<int>(*code))) continue;
+    const std::optional<double> real = ParseReal(value);
+    Require(real && std::isfinite(*real), "a real that is not a finite number");
+    if (entity == "SPLINE" && *code == group::spline::kWeight) Require(*real > 0, "a weight of 0 or below");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -132,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = FinishDxfFile();
     DestroyDxfWriter();
     Require(text.ends_with("EOF\n") || text.ends_with("EOF\r\n"), "a cut drawing");
+    RequireDrawableNumbers(text);
   }
   Require(GetAllocationCounts().live() == blocks, "records are left");
   return 0;

@@ -1,5 +1,6 @@
-// Splines whose knots, weights or points a damaged file has made into values that are not numbers, or whose knots it
-// has sent back: each road that writes a spline leaves them out with a warning, and none of them hangs on one.
+// Splines whose knots, weights or points a damaged file has made into values that are not numbers, whose weights it has
+// made 0 or less, or whose knots it has sent back: each road that writes a spline leaves them out with a warning, and
+// none of them hangs on one.
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -49,9 +50,23 @@ struct Road {
   std::function<Ref<st_record>(Ref<st_b_spline_curve>)> record;
   std::string type;
   bool as_polylines = false;
+  int version = 15;
 };
 
 Ref<st_record> Itself(Ref<st_b_spline_curve> spline) { return spline; }
+
+Ref<st_b_spline_curve> Cubic() { return Wavy(3, {0, 0, 0, 0, 1, 2, 2, 2, 2}); }
+
+// A cubic that closes on itself, to bound a hatch alone.
+Ref<st_b_spline_curve> ClosedCubic() {
+  Ref<st_b_spline_curve> spline = Cubic();
+  spline->control_points_list.back() = spline->control_points_list.front();
+  return spline;
+}
+
+Ref<st_record> HatchBoundary(Ref<st_b_spline_curve> spline) { return Hatch({std::move(spline)}); }
+
+constexpr char kWarning[] = "WARNING: A spline whose knots, control points or weights are damaged was left out.";
 
 // A knot inside the domain is damaged, where the roads look for breaks.
 struct Damage {
@@ -59,7 +74,7 @@ struct Damage {
   std::function<void(st_b_spline_curve&)> apply;
 };
 
-TEST_F(DamagedSplinesTest, ASplineThatHoldsNoNumberOrWhoseKnotsGoBackIsLeftOutOnEveryRoad) {
+TEST_F(DamagedSplinesTest, ADamagedSplineIsLeftOutOnEveryRoad) {
   const Road roads[] = {
       {"a straight cubic, as its line", Straight, Itself, "LINE"},
       {"a quadratic, raised to a cubic",
@@ -88,6 +103,13 @@ TEST_F(DamagedSplinesTest, ASplineThatHoldsNoNumberOrWhoseKnotsGoBackIsLeftOutOn
        },
        [](Ref<st_b_spline_curve> spline) { return Ref<st_record>(Trimmed(Offset(std::move(spline)), 0.5, 1.5)); },
        "POLYLINE", true},
+      {"a cubic in R14", Cubic, Itself, "SPLINE", false, 14},
+      {"a cubic in R12, as a polyline", Cubic, Itself, "POLYLINE", false, 9},
+      {"a cubic cut to its trims in R12", Cubic,
+       [](Ref<st_b_spline_curve> spline) { return Ref<st_record>(Trimmed(std::move(spline), 0.5, 1.5)); }, "POLYLINE",
+       false, 9},
+      {"a cubic bounding a hatch", ClosedCubic, HatchBoundary, "HATCH"},
+      {"a cubic bounding a hatch in R12, as the block of its lines", ClosedCubic, HatchBoundary, "INSERT", false, 9},
   };
   const Damage damages[] = {
       {"a knot that is not a number", [](st_b_spline_curve& spline) { spline.knots[1] = kNaN; }},
@@ -96,9 +118,19 @@ TEST_F(DamagedSplinesTest, ASplineThatHoldsNoNumberOrWhoseKnotsGoBackIsLeftOutOn
       {"a point that is not a number", [](st_b_spline_curve& spline) { spline.control_points_list[2].y = kNaN; }},
       {"an infinite point", [](st_b_spline_curve& spline) { spline.control_points_list[1].x = -kInfinity; }},
       {"knots that go back", [](st_b_spline_curve& spline) { spline.knots[1] = spline.knots.back() + 1; }},
+      {"every weight 0", [](st_b_spline_curve& spline) { spline.weights_data.assign(spline.weights_data.size(), 0); }},
+      {"a weight of 0", [](st_b_spline_curve& spline) { spline.weights_data[2] = 0; }},
+      {"a weight of -0", [](st_b_spline_curve& spline) { spline.weights_data[2] = -0.0; }},
+      {"a weight of -1", [](st_b_spline_curve& spline) { spline.weights_data[2] = -1; }},
+      {"the last weight below 0", [](st_b_spline_curve& spline) { spline.weights_data.back() = -1e-9; }},
+      {"every weight below 0",
+       [](st_b_spline_curve& spline) {
+         for (double& weight : spline.weights_data) weight = -weight;
+       }},
   };
   for (const Road& road : roads) {
     config_->transformation.curve_to_polyline = road.as_polylines ? 1 : 0;
+    config_->dxf.version = road.version;
     const DxfRecords whole = Write({road.record(road.spline())}).Entities();
     ASSERT_THAT(whole, Not(IsEmpty())) << road.name;
     EXPECT_EQ(whole[0].type, road.type) << road.name;
@@ -109,11 +141,36 @@ TEST_F(DamagedSplinesTest, ASplineThatHoldsNoNumberOrWhoseKnotsGoBackIsLeftOutOn
       DxfRecords written;
       RunWithin(std::chrono::seconds(20), [&] { written = Write({road.record(spline)}).Entities(); });
       EXPECT_THAT(written, IsEmpty()) << road.name << ", " << damage.name;
-      EXPECT_THAT(reports.ReadReport(),
-                  HasSubstr("WARNING: A spline whose knots do not fit its control points was left out."))
-          << road.name << ", " << damage.name;
+      EXPECT_THAT(reports.ReadReport(), HasSubstr(kWarning)) << road.name << ", " << damage.name;
     }
   }
+}
+
+// Weights above 0 but too small to divide by leave no point of the curve that can be worked out. The SPLINE keeps them,
+// as a reader divides them out; the roads that sample the curve into a polyline have nothing to write, and say so.
+TEST_F(DamagedSplinesTest, ASplineOfWhichNoPointCanBeWorkedOutIsLeftOutOfPolylinesWithAWarning) {
+  struct Case {
+    std::string name;
+    int version;
+    bool as_polylines;
+  };
+  const Case cases[] = {{"R12", 9, false}, {"polylines", 15, true}};
+  for (const Case& c : cases) {
+    config_->dxf.version = c.version;
+    config_->transformation.curve_to_polyline = c.as_polylines ? 1 : 0;
+    CapturedReports reports;
+    const Ref<st_b_spline_curve> spline = Cubic();
+    spline->weights_data.assign(spline->weights_data.size(), 1e-300);
+    EXPECT_THAT(Write({spline, spline}).Entities(), IsEmpty()) << c.name;
+    const std::string report = reports.ReadReport();
+    EXPECT_THAT(report, HasSubstr(kWarning)) << c.name;
+    EXPECT_EQ(report.find(kWarning), report.rfind(kWarning)) << c.name << ": more than once";
+  }
+  config_->dxf.version = 15;
+  config_->transformation.curve_to_polyline = 0;
+  const Ref<st_b_spline_curve> spline = Cubic();
+  spline->weights_data.assign(spline->weights_data.size(), 1e-300);
+  EXPECT_THAT(WriteOne(spline).Reals(41), testing::Each(1e-300));
 }
 
 }  // namespace

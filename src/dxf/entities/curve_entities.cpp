@@ -10,6 +10,7 @@
 #include "dxf/entities/spline_groups.h"
 #include "dxf/group_codes.h"
 #include "records/geometry/conversion/conic_to_bspline.h"
+#include "records/geometry/curves/control_points.h"
 #include "records/geometry/curves/discretisation.h"
 #include "records/transform/transform.h"
 #include "records/vector_algebra.h"
@@ -130,6 +131,8 @@ void WriteCurveAsPolyline(DxfWriterContext& writer, AnyCurve curve, const st_hea
   if (!curve) return;
   const Ref<st_polyline> polyline = st_curve_to_polyline(curve);
   polyline->header = header;
+  // A spline whose weights are too small to divide by has no point that can be worked out.
+  if (polyline->points.size() < 2 && HeldBspline(curve)) LeaveOutSpline();
   WritePolylineEntity(writer, *polyline);
 }
 

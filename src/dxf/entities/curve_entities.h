@@ -27,7 +27,8 @@ void WriteEllipseEntity(DxfWriterContext& writer, const st_ellipse& ellipse, con
 // A POLYLINE. One of two points, or one whose form says that it is a list of strokes, becomes a LINE for each pair.
 void WritePolylineEntity(DxfWriterContext& writer, const st_polyline& polyline);
 
-// Samples a curve of any kind, and writes the polyline with the given look.
+// Samples a curve of any kind, and writes the polyline with the given look. A spline of which no point can be worked
+// out is left out with the warning of a damaged spline.
 void WriteCurveAsPolyline(DxfWriterContext& writer, AnyCurve curve, const st_header& header);
 
 // Takes a rational B-spline with knots; in R12 it becomes a polyline. Whether it is blanked is the caller's business.

@@ -22,18 +22,20 @@ bool IsConsistent(const st_b_spline_curve& spline) {
          std::accumulate(multiplicities.begin(), multiplicities.end(), std::uint64_t{0}) == KnotCount(spline);
 }
 
-bool Refuse() {
-  WriteReadReportWarning("A spline whose knots do not fit its control points was left out.");
-  return false;
-}
-
 }  // namespace
 
 bool AcceptSpline(const st_b_spline_curve& spline) {
-  return (IsConsistent(spline) && st_bspline_holds_numbers(spline)) || Refuse();
+  return (IsConsistent(spline) && st_bspline_holds_numbers(spline)) || LeaveOutSpline();
 }
 
-bool AcceptSplineNumbers(const st_b_spline_curve& spline) { return st_bspline_holds_numbers(spline) || Refuse(); }
+bool AcceptSplineNumbers(const st_b_spline_curve& spline) {
+  return st_bspline_holds_numbers(spline) || LeaveOutSpline();
+}
+
+bool LeaveOutSpline() {
+  WriteReadReportWarning("A spline whose knots, control points or weights are damaged was left out.");
+  return false;
+}
 
 void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
   for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {

@@ -12,11 +12,15 @@ namespace ostrel {
 // file for one spline in which they do not, so such a curve is left out; this says so in the read report.
 bool AcceptSpline(const st_b_spline_curve& spline);
 
-// Whether every knot, control point and weight is a number and the knots never go back; a spline that fails this is
-// left out with the same line in the read report. Every road that writes a spline compares its knots, to find where it
-// may break, to raise its degree, to clamp it, to cut it at its trims or to offset it, and a value that is not a
-// number equals nothing, not even itself: so this comes before any of them.
+// Whether every knot, control point and weight is a number, every weight is above 0 and the knots never go back
+// (`st_bspline_holds_numbers`); a spline that fails this is left out with the same line in the read report. Every road
+// that writes a spline compares its knots, to find where it may break, to raise its degree, to clamp it, to cut it at
+// its trims or to offset it, and a value that is not a number equals nothing, not even itself: so this comes before
+// any of them.
 bool AcceptSplineNumbers(const st_b_spline_curve& spline);
+
+// Says in the read report, once a run, that a spline was left out. False, for the callers that refuse it.
+bool LeaveOutSpline();
 
 // The number of knots of an accepted spline, each counted as often as it stands.
 inline std::size_t KnotCount(const st_b_spline_curve& spline) {

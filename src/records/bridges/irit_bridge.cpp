@@ -6,6 +6,7 @@
 
 #include "records/bridges/spline_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/control_points.h"
 #include "records/geometry/curves/discretisation.h"
 #include "records/geometry/surfaces/surface_to_bspline.h"
 
@@ -72,7 +73,9 @@ bool IsBsplineSurfaceUnclamped(const st_surface_select& select) { return HasOpen
 
 ClampResult ClampBsplineCurve(st_curve_select& select) {
   const Ref<st_b_spline_curve> spline = st_curve_to_bspline(select);
-  if (!spline) return ClampResult::Done;
+  // A damaged spline stays as it is, for the writer to leave out with a warning; clamped, or sampled in its place, it
+  // would pass for a curve.
+  if (!spline || !st_bspline_holds_numbers(*spline)) return ClampResult::Done;
   const auto curve = CurveToIrit(*spline);
   if (!curve) return ClampResult::NoIritObject;
   if (const auto clamped = IritOpenEnd(*curve)) {

@@ -30,7 +30,7 @@ enum class ClampResult {
 };
 
 // Gives the select a clamped rational B-spline, with the select's header, in place of what it holds. A curve that IRIT
-// cannot clamp becomes a polyline.
+// cannot clamp becomes a polyline. A spline that fails `st_bspline_holds_numbers` is left alone.
 ClampResult ClampBsplineCurve(st_curve_select& select);
 // The same; of a rectangular trimmed surface the whole basis is taken.
 ClampResult ClampBsplineSurface(st_surface_select& select);

@@ -68,17 +68,19 @@ TEST(ClampCurve, LeavesAloneWhatHasNoUsableSpline) {
   EXPECT_EQ(offset->kind(), ZEL_TYPE_OFFSET_CURVE_3D);
 }
 
-TEST(ClampCurve, FallsBackOnAPolylineOverTheDomain) {
-  auto data = Unclamped();
-  for (double& knot : data.knots.values) knot /= 10;
-  data.weights[3] = 0;  // a control point at infinity
-  const auto select = st_new_curve_select(ToSplineRecord(data));
-  EXPECT_EQ(ClampBsplineCurve(*select), ClampResult::Done);
-  const auto* polyline = select->Get<st_polyline>();
-  ASSERT_NE(polyline, nullptr);
-  ASSERT_EQ(polyline->points.size(), 50u);
-  EXPECT_EQ(polyline->points.front(), PointOf(data, 0.3));
-  EXPECT_EQ(polyline->points.back(), PointOf(data, 0.7));
+// A weight of 0, or below, is a damaged file's: the spline is neither clamped nor sampled, so that the writer leaves it
+// out with a warning. It was sampled into a polyline, which went on as if it were the curve.
+TEST(ClampCurve, LeavesADamagedSplineAsItIs) {
+  for (const double weight : {0.0, -1.0}) {
+    auto data = Unclamped();
+    for (double& knot : data.knots.values) knot /= 10;
+    data.weights[3] = weight;
+    const auto spline = ToSplineRecord(data);
+    const auto select = st_new_curve_select(spline);
+    EXPECT_EQ(ClampBsplineCurve(*select), ClampResult::Done) << weight;
+    EXPECT_EQ(select->entity, spline) << weight;
+    EXPECT_TRUE(IsBsplineCurveUnclamped(*select)) << weight;
+  }
 }
 
 TEST(ClampSurface, ReplacesTheTrimmedSurfaceByItsClampedBasis) {

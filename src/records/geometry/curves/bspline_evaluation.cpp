@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "records/geometry/curves/control_points.h"
+
 namespace ostrel {
 namespace {
 
@@ -58,6 +60,9 @@ CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator&
 BsplineEvaluator::BsplineEvaluator(const st_b_spline_curve& curve) : curve_(&curve) {
   const std::size_t count = curve.control_points_list.size();
   if (curve.degree < 0 || curve.degree > bspline::kMaxDegree || count == 0) return;
+  // A damaged spline gives no point at all, so that no road samples the stretch of it that looks sound and passes that
+  // off as the curve.
+  if (!st_bspline_holds_numbers(curve)) return;
   if (!curve.weights_data.empty() && curve.weights_data.size() < count) return;
   const int order = curve.degree + 1;
   auto flat = bspline::FlattenKnots(curve.knots, curve.knot_multiplicities, count + order);

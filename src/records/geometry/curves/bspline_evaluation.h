@@ -21,7 +21,8 @@ struct CurvePointAndDerivative {
 // The parameter is held to the range of the knots. Where an end is not clamped that range is wider than the domain:
 // there the basis functions that exist are normalised, and at the very end, where all vanish, evaluation fails. On the
 // seam of a closed curve of that sort the result is the mean of both sides.
-// Every evaluation fails when the degree, the knots, the points and the weights do not fit together.
+// Every evaluation fails when the degree, the knots, the points and the weights do not fit together, or when they do
+// not hold numbers as `st_bspline_holds_numbers` asks, a weight of 0 or below among them.
 class BsplineEvaluator {
  public:
   explicit BsplineEvaluator(const st_b_spline_curve& curve);

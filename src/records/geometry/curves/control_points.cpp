@@ -188,7 +188,7 @@ const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).G
 
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline) {
   return bspline::Knots{spline.knots, spline.degree}.Ascend() &&
-         std::ranges::all_of(spline.weights_data, [](double weight) { return std::isfinite(weight); }) &&
+         std::ranges::all_of(spline.weights_data, [](double weight) { return weight > 0 && std::isfinite(weight); }) &&
          std::ranges::all_of(spline.control_points_list, [](const Zel_Point3D& point) { return IsFinite(point); });
 }
 

@@ -25,8 +25,11 @@ std::optional<Zel_Point3D> st_get_curve_control_point(AnyCurve curve, std::size_
 std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve);
 // The B-spline under the same wrappers; null when there is none.
 const st_b_spline_curve* HeldBspline(AnyCurve curve);
-// Whether every knot, control point and weight is a number and the knots never go back. A value that is not a number
-// equals nothing, not even itself, so a spline that fails this is no curve to cut, raise or write.
+// Whether every knot, control point and weight is a number, every weight is above 0, and the knots never go back. A
+// value that is not a number equals nothing, not even itself. Where a weight of 0 or below holds sway, the weighted sum
+// that the curve is divided by falls to 0, and the curve runs out through infinity or collapses to a point; NX makes
+// no such spline, and DXF readers take weights above 0. So a spline that fails this is no curve to cut, raise, sample
+// or write.
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline);
 
 // Whether a polyline, or a control polygon, is just two points that coincide.

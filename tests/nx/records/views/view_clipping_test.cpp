@@ -189,8 +189,9 @@ TEST_F(ViewClippingTest, APieceOfASplineThatBreaksApartFollowsItAcrossTheBreak) 
   for (const double t : parameters) EXPECT_THAT(PointOf(ToSplineData(*written), t), IsWithin(3e-8, PointOf(apart, t)));
 }
 
-// A spline to which a damaged file has given a knot, point or weight that is not a number is not cut, wherever it
-// lies: it goes on whole, to be left out with a warning where it is written.
+// A spline to which a damaged file has given a knot, point or weight that is not a number, a weight of 0 or less, or
+// knots that go back, is not cut, wherever it lies: it goes on whole, to be left out with a warning where it is
+// written.
 TEST_F(ViewClippingTest, ASplineThatHoldsNoNumbersGoesOnWholeToBeLeftOut) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const std::vector<std::pair<std::string, std::function<void(st_b_spline_curve&)>>> damages = {
@@ -199,6 +200,9 @@ TEST_F(ViewClippingTest, ASplineThatHoldsNoNumbersGoesOnWholeToBeLeftOut) {
        [](st_b_spline_curve& spline) { spline.knots[1] = std::numeric_limits<double>::infinity(); }},
       {"a point", [](st_b_spline_curve& spline) { spline.control_points_list[2].y = kNaN; }},
       {"a weight", [](st_b_spline_curve& spline) { spline.weights_data[2] = kNaN; }},
+      {"every weight 0", [](st_b_spline_curve& spline) { spline.weights_data.assign(spline.weights_data.size(), 0); }},
+      {"a weight of -1", [](st_b_spline_curve& spline) { spline.weights_data[2] = -1; }},
+      {"knots that go back", [](st_b_spline_curve& spline) { spline.knots[1] = spline.knots.back() + 1; }},
   };
   SetDiamondBoundary();
   for (const auto& [name, damage] : damages) {
