@@ -333,9 +333,29 @@ TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPieceHoweverShortOnAnyBasis)
        "SPLINE"},
   };
   for (const auto& test : cases) {
+    config_->transformation.curve_to_polyline = 0;
     const DxfRecord entity = WriteOne(st_new_curve_select(Trimmed(test.spline, test.start, test.end)));
     EXPECT_EQ(entity.type, test.type) << test.name;
     EXPECT_LE(StrayingFromPiece(entity, *test.spline, test.start, test.end), 1e-9 * Size(*test.spline)) << test.name;
+
+    // As a polyline, its points at even steps of the parameter over the piece.
+    config_->transformation.curve_to_polyline = 1;
+    const DxfFile polyline = Write({st_new_curve_select(Trimmed(test.spline, test.start, test.end))});
+    Points vertices;
+    for (const DxfRecord& record : polyline.Entities()) {
+      if (record.type != "VERTEX") continue;
+      const auto [x, y, z] = record.Point(10);
+      vertices.emplace_back(x, y, z);
+    }
+    ASSERT_GT(vertices.size(), 2u) << test.name;
+    const Domain original(*test.spline);
+    double most = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const double t = test.start + static_cast<double>(i) * (test.end - test.start) / (vertices.size() - 1);
+      const bspline::Side side = i + 1 == vertices.size() ? bspline::Side::Left : bspline::Side::Right;
+      most = std::max(most, Distance(vertices[i], PointOf(original.data, t, side)));
+    }
+    EXPECT_LE(most, 1e-9 * Size(*test.spline)) << test.name << ", as a polyline";
   }
 }
 
