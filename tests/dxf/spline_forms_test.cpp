@@ -255,6 +255,110 @@ TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPartAcrossAKnotWhereItMayBre
   }
 }
 
+// How far the entity written for the piece of a spline between `start` and `end` strays from that piece, by parameter:
+// a SPLINE over its own domain and over the piece's, each parameter taken into the other's domain; a LINE from the
+// piece's ends, and from the piece's points on its way.
+double StrayingFromPiece(const DxfRecord& entity, const st_b_spline_curve& spline, double start, double end) {
+  const Domain original(spline);
+  // Where the spline breaks apart at the end, the piece ends as the part before it does.
+  const auto piece_at = [&](double t) {
+    return PointOf(original.data, t, t == end ? bspline::Side::Left : bspline::Side::Right);
+  };
+  std::vector<double> parameters = Samples(start, end, 300);
+  for (const double knot : original.data.knots.values) {
+    if (start < knot && knot < end) parameters.push_back(knot);
+  }
+  if (entity.type == "LINE") {
+    const auto [x1, y1, z1] = entity.Point(10);
+    const auto [x2, y2, z2] = entity.Point(11);
+    const Zel_Point3D first{x1, y1, z1}, last{x2, y2, z2};
+    const double length = (last - first).SquaredLength();
+    double most = std::max(Distance(first, piece_at(start)), Distance(last, piece_at(end)));
+    for (const double t : parameters) {
+      const Zel_Point3D point = piece_at(t);
+      const double along = length > 0 ? std::clamp((point - first).Dot(last - first) / length, 0.0, 1.0) : 0.0;
+      most = std::max(most, Distance(point, first + (last - first) * along));
+    }
+    return most;
+  }
+  const Domain written(SplineOf(entity));
+  const auto written_at = [&](double t) {
+    t = std::clamp(t, written.start, written.end);
+    return PointOf(written.data, t, t == written.end ? bspline::Side::Left : bspline::Side::Right);
+  };
+  double most = 0;
+  for (const double t : parameters) most = std::max(most, Distance(written_at(t), piece_at(t)));
+  for (const double t : written.parameters) {
+    most = std::max(most, Distance(written_at(t), piece_at(std::clamp(t, start, end))));
+  }
+  return most;
+}
+
+// A trimmed spline is written as its piece, however short, as a LINE where the piece is straight, and on a basis of
+// any B-spline kind.
+TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPieceHoweverShortOnAnyBasis) {
+  const Points gapped{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2.2, 0.4, 0}, {2.5, -1, 0}, {3, 0, 0}, {3.6, 0.5, 0}};
+  const std::vector<double> gapped_knots{0, 0, 0, 1, 1, 1, 2, 3, 3, 3};
+  const std::vector<double> gapped_weights{1, 0.5, 2, 0.7, 1.5, 1, 1.2};
+  const Points wave{{0, 0, 0}, {0.5, 0.8, 0}, {1, -0.3, 0}, {1.6, 0.6, 0}, {2.1, -0.2, 0}, {2.7, 0.4, 0}, {3, 0, 0}};
+  const Points apart{{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2.2, 0.4, 0}, {2.5, -1, 0}, {3, 0, 0}};
+  const Points corner{{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 1.5, 0}, {5, 1, 0}, {6, 0, 0}};
+  const auto of_kind = [](TypeCode kind, Ref<st_b_spline_curve> spline) {
+    Ref<st_b_spline_curve> other = MakeRecord<st_b_spline_curve>(kind);
+    other->degree = spline->degree;
+    other->knots = spline->knots;
+    other->knot_multiplicities = spline->knot_multiplicities;
+    other->control_points_list = spline->control_points_list;
+    return other;
+  };
+  constexpr double kShort = 3e-9;
+  const struct {
+    std::string name;
+    Ref<st_b_spline_curve> spline;
+    double start, end;
+    std::string type;
+  } cases[] = {
+      {"a short piece inside", WithKnots(gapped_knots, gapped, gapped_weights), 0.5, 0.5 + kShort, "LINE"},
+      {"a short piece that ends at the gap", WithKnots(gapped_knots, gapped, gapped_weights), 1 - kShort, 1, "LINE"},
+      {"a short piece that starts there", WithKnots(gapped_knots, gapped, gapped_weights), 1, 1 + kShort, "LINE"},
+      {"a short piece across it", WithKnots(gapped_knots, gapped, gapped_weights), 1 - kShort / 2, 1 + kShort / 2,
+       "SPLINE"},
+      {"a piece between knots a millionth apart",
+       WithKnots({0, 0, 0, 0, 1e-6, 2e-6, 3e-6, 4e-6, 4e-6, 4e-6, 4e-6}, wave, {1, 0.5, 2, 0.7, 1.5, 1, 1.2}), 0.5e-6,
+       1.5e-6, "SPLINE"},
+      {"a piece across a quadratic with a gap, of kind 124",
+       of_kind(ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS, WithKnots({0, 0, 0, 1, 1, 1, 2, 2, 2}, apart)), 0.5, 1.5, "SPLINE"},
+      {"a piece across a cubic with a corner, of kind 124",
+       of_kind(ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS, WithKnots({0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}, corner)), 0.5, 1.5,
+       "SPLINE"},
+  };
+  for (const auto& test : cases) {
+    config_->transformation.curve_to_polyline = 0;
+    const DxfRecord entity = WriteOne(st_new_curve_select(Trimmed(test.spline, test.start, test.end)));
+    EXPECT_EQ(entity.type, test.type) << test.name;
+    EXPECT_LE(StrayingFromPiece(entity, *test.spline, test.start, test.end), 1e-9 * Size(*test.spline)) << test.name;
+
+    // As a polyline, its points at even steps of the parameter over the piece.
+    config_->transformation.curve_to_polyline = 1;
+    const DxfFile polyline = Write({st_new_curve_select(Trimmed(test.spline, test.start, test.end))});
+    Points vertices;
+    for (const DxfRecord& record : polyline.Entities()) {
+      if (record.type != "VERTEX") continue;
+      const auto [x, y, z] = record.Point(10);
+      vertices.emplace_back(x, y, z);
+    }
+    ASSERT_GT(vertices.size(), 2u) << test.name;
+    const Domain original(*test.spline);
+    double most = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const double t = test.start + static_cast<double>(i) * (test.end - test.start) / (vertices.size() - 1);
+      const bspline::Side side = i + 1 == vertices.size() ? bspline::Side::Left : bspline::Side::Right;
+      most = std::max(most, Distance(vertices[i], PointOf(original.data, t, side)));
+    }
+    EXPECT_LE(most, 1e-9 * Size(*test.spline)) << test.name << ", as a polyline";
+  }
+}
+
 // A spline in two pieces apart, whose gap ezdxf and GDAL draw each in its own way, so that no file is kept of it.
 TEST_F(SplineFormsTest, ASplineThatBreaksApartIsRaisedPieceByPieceAndIsNoLine) {
   const std::vector<double> knots{0, 0, 0, 1, 1, 1, 2, 2, 2};

@@ -34,11 +34,12 @@ inline bspline::SurfaceData WavySurface(const std::vector<double>& u_knots, cons
   return data;
 }
 
-inline Zel_Point3D PointOf(const bspline::CurveData& data, double t) {
+// At a knot where the curve breaks apart, the point of the piece that starts there, or of the one that ends there.
+inline Zel_Point3D PointOf(const bspline::CurveData& data, double t, bspline::Side side = bspline::Side::Right) {
   const auto knots = bspline::FittingKnots(data.knots, data.degree, data.points.size()).value();
-  return bspline::CurvePoint({knots, data.degree}, t, [&](int i) {
-    return bspline::Weighted(data.points[i], data.weights.empty() ? 1.0 : data.weights[i]);
-  });
+  return bspline::CurvePoint(
+      {knots, data.degree}, t,
+      [&](int i) { return bspline::Weighted(data.points[i], data.weights.empty() ? 1.0 : data.weights[i]); }, side);
 }
 
 inline Zel_Point3D PointOf(const bspline::SurfaceData& data, double u, double v) {
@@ -57,12 +58,14 @@ inline std::vector<double> Samples(double start, double end, int steps = 37) {
   return samples;
 }
 
-// Expects `piece` to be clamped, and to follow `whole` parameter by parameter.
+// Expects `piece` to be clamped, and to follow `whole` parameter by parameter, up to where it ends.
 inline void ExpectPieceOf(const bspline::CurveData& piece, const bspline::CurveData& whole, double tolerance = 1e-11) {
   EXPECT_EQ(piece.knots.multiplicities.front(), piece.degree + 1);
   EXPECT_EQ(piece.knots.multiplicities.back(), piece.degree + 1);
-  for (const double t : Samples(piece.knots.values.front(), piece.knots.values.back())) {
-    ASSERT_THAT(PointOf(piece, t), IsWithin(tolerance, PointOf(whole, t))) << "at " << t;
+  const double end = piece.knots.values.back();
+  for (const double t : Samples(piece.knots.values.front(), end)) {
+    const bspline::Side side = t == end ? bspline::Side::Left : bspline::Side::Right;
+    ASSERT_THAT(PointOf(piece, t), IsWithin(tolerance, PointOf(whole, t, side))) << "at " << t;
   }
 }
 

@@ -132,7 +132,8 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
 void WriteTrimmedOrCutCurve(DxfWriterContext& writer, st_trimmed_curve& curve, const st_header& header) {
   if (const st_b_spline_curve* basis = HeldBspline(curve); basis && !AcceptSplineNumbers(*basis)) return;
   if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
-  if (KindOf(curve.basis_curve) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) {
+  // The spline writer takes no trims, so a B-spline of any kind is written as its piece.
+  if (HeldAs<st_b_spline_curve>(curve.basis_curve)) {
     if (const auto cut = st_curve_to_bspline_in_range(curve)) {
       return WriteDerivedCurve(writer, cut, header);
     }

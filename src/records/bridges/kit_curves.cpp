@@ -16,14 +16,20 @@
 #include "records/bridges/short_spans.h"
 #include "records/bridges/spline_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/evaluation.h"
 
 namespace ostrel {
 namespace {
 
 constexpr double kShortSpan = 1e-5;
 constexpr double kRebuildTolerance = 0.001;
-constexpr double kSameParameter = 1e-8;
-constexpr double kNearKnot = 1e-6;
+// Trims that meet the ends of the knots closer than this share of their range ask for the whole curve.
+constexpr double kSameParameterShare = 1e-8;
+// Trims come from arithmetic of their own, and often miss a knot, or an end of the curve, by a hair: at most this share
+// of the knot range, and of the piece between the trims, so that a snap takes no part of a piece, however short it is
+// or however close its knots lie. The trims of real drawings miss a knot by a few units in the last place, or else by
+// more than a hundred-thousandth of the range, which they mean.
+constexpr double kHairShare = 1e-6;
 
 Ref<st_b_spline_curve> OffsetSpline(const st_b_spline_curve& basis, const st_offset_curve& offset) {
   const auto curve = CurveEntityToKit(basis);
@@ -33,30 +39,48 @@ Ref<st_b_spline_curve> OffsetSpline(const st_b_spline_curve& basis, const st_off
   return moved ? KitCurveToEntity(*moved) : nullptr;
 }
 
-// A trim that is only a point counts as 0.
+// A trim that is only a point counts as 0, but on a B-spline basis as where that point lies on it.
+double TrimParameter(const st_trim& trim, const st_trimmed_curve& trimmed) {
+  if (trim.parameter || !trim.point || !HeldAs<st_b_spline_curve>(trimmed.basis_curve)) {
+    return trim.parameter.value_or(0.0);
+  }
+  const auto projection = st_project_point_on_curve(*trim.point, trimmed.basis_curve);
+  return projection ? projection->parameter : 0.0;
+}
+
 KitInterval TrimParameters(const st_trimmed_curve& trimmed) {
-  return {trimmed.trim_1.parameter.value_or(0.0), trimmed.trim_2.parameter.value_or(0.0)};
+  return {TrimParameter(trimmed.trim_1, trimmed), TrimParameter(trimmed.trim_2, trimmed)};
 }
 
 KitInterval KnotRange(const st_b_spline_curve& curve) { return {curve.knots.front(), curve.knots.back()}; }
 
+// How far a trim of a curve with knots may miss a knot, and still be taken to mean it.
+double Hair(const st_b_spline_curve& curve, KitInterval trims) {
+  return kHairShare * std::min(KnotRange(curve).Length(), std::abs(trims.Length()));
+}
+
 // How far the ends of two intervals are apart, at most.
 double Mismatch(KitInterval a, KitInterval b) { return std::max(std::abs(a.start - b.start), std::abs(a.end - b.end)); }
 
-bool HoldsRationalSpline(const Ref<st_curve_select>& select) {
-  return KindOf(select) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS;
+// A basis of any B-spline kind as a rational B-spline with knots, exactly: its own record for one of that kind. Nothing
+// for a basis of another kind.
+BsplineConversion<st_b_spline_curve> SplineBasis(const st_trimmed_curve& trimmed) {
+  if (!HeldAs<st_b_spline_curve>(trimmed.basis_curve)) return {};
+  return st_curve_to_bspline_status(trimmed.basis_curve);
 }
 
-double SnapIntoRange(double t, KitInterval range) {
-  return std::abs(range.Clamp(t) - t) <= kNearKnot ? range.Clamp(t) : t;
+double SnapIntoRange(double t, KitInterval range, double hair) {
+  return std::abs(range.Clamp(t) - t) <= hair ? range.Clamp(t) : t;
 }
 
-// Trims come from arithmetic of their own, and often miss a knot by a hair.
+// The end trim on the knot that it misses by a hair, if any, and the start trim on an end of the knots.
 KitInterval SnapTrims(KitInterval trims, const st_b_spline_curve& basis) {
-  const auto knot =
-      std::ranges::find_if(basis.knots, [&](double value) { return std::abs(value - trims.end) <= kNearKnot; });
-  if (knot != basis.knots.end()) trims.end = *knot;
-  if (!basis.knots.empty()) trims.start = SnapIntoRange(trims.start, KnotRange(basis));
+  if (basis.knots.empty()) return trims;
+  const double hair = Hair(basis, trims);
+  const auto miss = [&](double knot) { return std::abs(knot - trims.end); };
+  const auto knot = std::ranges::min_element(basis.knots, {}, miss);
+  if (knot != basis.knots.end() && miss(*knot) <= hair) trims.end = *knot;
+  trims.start = SnapIntoRange(trims.start, KnotRange(basis), hair);
   return trims;
 }
 
@@ -187,16 +211,17 @@ Ref<st_b_spline_curve> CutBetweenBreaks(const FlatCurve& curve, KitInterval rang
   return joined ? SplineRecordOf(*joined) : nullptr;
 }
 
-// The piece between the trims; the basis itself where they ask for no cut, or leave the curve; null when the kit
-// refuses it.
+// The piece between the trims, however short; the basis itself where they ask for no cut, for none or for the whole
+// curve, or leave the curve; null when the kit refuses it.
 Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterval trims) {
   if (basis->knots.empty()) return nullptr;
-  if (trims.Length() < kSameParameter || Mismatch(trims, KnotRange(*basis)) <= kNearKnot) return basis;
+  const double hair = Hair(*basis, trims);
+  if (!(trims.Length() > 0) || Mismatch(trims, KnotRange(*basis)) <= hair) return basis;
   const std::optional<FlatCurve> curve = Flattened(ToSplineData(*basis));
   if (!curve) return nullptr;
   // A basis that is not clamped ends before its knots do.
   const KitInterval domain = Domain(*curve);
-  trims = {SnapIntoRange(trims.start, domain), SnapIntoRange(trims.end, domain)};
+  trims = {SnapIntoRange(trims.start, domain, hair), SnapIntoRange(trims.end, domain, hair)};
   if (!(domain.Contains(trims.start) && domain.Contains(trims.end) && trims.Length() > 0)) return basis;
   return CutBetweenBreaks(*curve, trims, [](KitBSplineCurve& piece, KitInterval part) {
     auto rebuilt = RebuildKitCurve(piece, kRebuildTolerance);
@@ -229,14 +254,14 @@ Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed) {
   if (trims.start > trims.end) std::swap(trims.start, trims.end);
   const KitInterval knots = KnotRange(*basis);
   trims = {std::max(trims.start, knots.start), std::min(trims.end, knots.end)};
-  if (Mismatch(trims, knots) < kSameParameter || std::abs(trims.Length()) < kSameParameter) return CopyRecord(basis);
+  if (Mismatch(trims, knots) < kSameParameterShare * knots.Length() || !(trims.Length() > 0)) return CopyRecord(basis);
 
   const std::optional<FlatCurve> curve = Flattened(ToSplineData(*basis));
   if (!curve) return nullptr;
   // A basis that is not clamped ends before its knots do.
   const KitInterval domain = Domain(*curve);
   trims = {domain.Clamp(trims.start), domain.Clamp(trims.end)};
-  if (!(trims.Length() >= kSameParameter)) return nullptr;
+  if (!(trims.Length() > 0)) return nullptr;
   return CutBetweenBreaks(*curve, trims, [](KitBSplineCurve& piece, KitInterval part) {
     auto rest = KitSplitCurveAtParameter(piece, part.start);
     if (!rest) return rest.Status();
@@ -247,23 +272,24 @@ Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed) {
 }
 
 void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed) {
-  KitInterval trims = TrimParameters(trimmed);
-  if (HoldsRationalSpline(trimmed.basis_curve)) {
-    trims = SnapTrims(trims, *HeldAs<st_b_spline_curve>(trimmed.basis_curve));
-  } else if (Ref<st_b_spline_curve> converted = st_curve_to_bspline_default(trimmed)) {
-    trimmed.basis_curve = st_new_curve_select(std::move(converted));
-  } else {
+  if (HeldAs<st_b_spline_curve>(trimmed.basis_curve)) {
+    if (Ref<st_b_spline_curve> piece = TrimmedCurveToBspline(trimmed)) trimmed.basis_curve->entity = std::move(piece);
     return;
   }
-  Ref<st_record>& basis = trimmed.basis_curve->entity;
-  if (Ref<st_b_spline_curve> piece = CutToTrims(RefAs<st_b_spline_curve>(basis), trims)) basis = std::move(piece);
+  const KitInterval trims = TrimParameters(trimmed);
+  const Ref<st_b_spline_curve> converted = st_curve_to_bspline_default(trimmed);
+  if (!converted) return;
+  trimmed.basis_curve = st_new_curve_select(converted);
+  if (Ref<st_b_spline_curve> piece = CutToTrims(converted, trims)) {
+    trimmed.basis_curve->entity = std::move(piece);
+  }
 }
 
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
-  if (!HoldsRationalSpline(trimmed.basis_curve)) return nullptr;
-  const auto basis = RefAs<st_b_spline_curve>(trimmed.basis_curve->entity);
-  const Ref<st_b_spline_curve> piece = CutToTrims(basis, SnapTrims(TrimParameters(trimmed), *basis));
-  return piece == basis ? CopyRecord(basis) : piece;
+  const BsplineConversion<st_b_spline_curve> basis = SplineBasis(trimmed);
+  if (!basis.bspline) return nullptr;
+  const Ref<st_b_spline_curve> piece = CutToTrims(basis.bspline, SnapTrims(TrimParameters(trimmed), *basis.bspline));
+  return piece == basis.bspline ? Unshared(basis) : piece;
 }
 
 Ref<st_b_spline_curve> ElevatedCurveEntity(const st_b_spline_curve& spline, int rise) {

@@ -15,9 +15,10 @@ Ref<st_b_spline_curve> OffsetCurveEntityAlt(const st_offset_curve& offset);
 // The piece of the basis between the trim parameters, in either order.
 Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed);
 
-// Replaces the basis by the B-spline of the trimmed piece. The trims stay.
+// Replaces the basis by the B-spline of the trimmed piece, however short. The trims stay.
 void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
-// The same piece as a record of its own, for a basis that is a rational B-spline with knots.
+// The same piece as a record of its own, for a basis of any B-spline kind, cut from it as it is: a refit would smooth
+// a break at a knot. Null for a basis of another kind.
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
 
 // The same curve, with the same header, `rise` degrees higher and clamped.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/bridges/irit_bridge.h"
@@ -149,7 +150,9 @@ TEST(TrimmedSplines, AreCutToTheirTrims) {
       {{0.2, 0.5000001}, {0.2, 0.5000001}, {0.2, 0.5}},
       {{-1, 2}, {0, 1}, {0, 1}},
       {{-1, 0.3}, {0, 0.3}, {0, 1}},
-      {{0.4, 0.4 + 1e-9}, {0, 1}, {0, 1}},
+      {{0.4, 0.4 + 1e-9}, {0.4, 0.4 + 1e-9}, {0.4, 0.4 + 1e-9}},
+      // Trims without a length between them ask for no cut.
+      {{0.4, 0.4}, {0, 1}, {0, 1}},
       {{5e-7, 1}, {5e-7, 1}, {0, 1}},
   };
   for (const auto& c : cases) {
@@ -255,6 +258,85 @@ TEST(TrimmedSplines, FollowTheOriginalAcrossTheKnotsWhereItMayBreak) {
     ExpectPiece(st_curve_to_bspline_in_range(*trimmed).get(), original, c.restricted);
     RestrictTrimmedCurveBasis(*trimmed);
     ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), original, c.restricted);
+  }
+}
+
+// The same B-spline as a record of another kind, which has no weights.
+Ref<st_b_spline_curve> OfKind(TypeCode kind, bspline::CurveData data) {
+  Ref<st_b_spline_curve> curve = MakeRecord<st_b_spline_curve>(kind);
+  curve->degree = data.degree;
+  curve->knots = std::move(data.knots.values);
+  curve->knot_multiplicities = std::move(data.knots.multiplicities);
+  curve->control_points_list = std::move(data.points);
+  return curve;
+}
+
+bspline::CurveData Scaled(bspline::CurveData data, double scale) {
+  for (double& knot : data.knots.values) knot *= scale;
+  return data;
+}
+
+// Trims at the edges of what the cut takes: far shorter than the curve, on a knot where it breaks apart and across
+// it; knots far closer than a hair; and a basis of another B-spline kind. How near a trim lies to a knot, and how short
+// a piece is, count against the curve's own knots, so each case holds at knots of any scale.
+TEST(TrimmedSplines, GiveTheirPieceHoweverShortOnAnyScaleAndAnyBasis) {
+  // A rational quadratic over [0, 3] whose two pieces leave a gap at 1.
+  const std::vector<double> gapped_knots{0, 0, 0, 1, 1, 1, 2, 3, 3, 3};
+  const std::vector<Zel_Point3D> gapped_points{{0, 0, 0},    {1, 0.5, 0}, {2, 0, 0},    {2.2, 0.4, 0},
+                                               {2.5, -1, 0}, {3, 0, 0},   {3.6, 0.5, 0}};
+  const bspline::CurveData gapped = Spline(gapped_knots, gapped_points, {1, 0.5, 2, 0.7, 1.5, 1, 1.2});
+  const bspline::CurveData close_knots = WavyCurve(3, {0, 0, 0, 0, 1e-6, 2e-6, 3e-6, 4e-6, 4e-6, 4e-6, 4e-6}, true);
+  const std::vector<double> twice{0, 0, 0, 1, 1, 1, 2, 2, 2};
+  const bspline::CurveData plain_gapped =
+      Spline(twice, {{0, 0, 0}, {1, 0.5, 0}, {2, 0, 0}, {2.2, 0.4, 0}, {2.5, -1, 0}, {3, 0, 0}});
+  // A cubic with a corner at the knot 1, of multiplicity 3.
+  const bspline::CurveData plain_corner =
+      Spline({0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2},
+             {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {4, 1.5, 0}, {5, 1, 0}, {6, 0, 0}});
+  constexpr double kShort = 3e-9;
+  const struct {
+    std::string name;
+    bspline::CurveData spline;
+    TypeCode kind;
+    KitInterval trims;
+    std::vector<double> scales = {1e-3, 1, 1e3};
+  } cases[] = {
+      {"a short piece inside", gapped, ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS, {0.5, 0.5 + kShort}},
+      {"a short piece that ends at the gap", gapped, ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS, {1 - kShort, 1}},
+      {"a short piece that starts there", gapped, ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS, {1, 1 + kShort}},
+      {"a short piece across it",
+       gapped,
+       ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS,
+       {1 - kShort / 2, 1 + kShort / 2}},
+      {"a short piece at the start", gapped, ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS, {0, kShort}},
+      {"a piece between knots a millionth apart",
+       close_knots,
+       ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS,
+       {0.5e-6, 1.5e-6},
+       // Knots closer than a ten-millionth are one for the reader, and where a curve may break apart.
+       {1, 1e3}},
+      {"a piece across a quadratic with a gap and no weights",
+       plain_gapped,
+       ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS,
+       {0.5, 1.5}},
+      {"a piece across a cubic with a corner", plain_corner, ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS, {0.5, 1.5}},
+      {"a short piece of one", plain_corner, ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS, {1, 1 + kShort}},
+  };
+  for (const auto& c : cases) {
+    for (const double scale : c.scales) {
+      SCOPED_TRACE(testing::Message() << c.name << ", knots times " << scale);
+      const bspline::CurveData original = Scaled(c.spline, scale);
+      const KitInterval trims{c.trims.start * scale, c.trims.end * scale};
+      const auto basis =
+          c.kind == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS ? ToSplineRecord(original) : OfKind(c.kind, original);
+      const auto trimmed = Trimmed(basis, trims.start, trims.end);
+      ExpectPiece(ExtractCurveInterval(*trimmed).get(), original, trims);
+      ExpectPiece(st_curve_to_bspline(*trimmed).get(), original, trims);
+      ExpectPiece(TrimmedCurveToBspline(*trimmed).get(), original, trims);
+      ExpectPiece(st_curve_to_bspline_in_range(*trimmed).get(), original, trims);
+      RestrictTrimmedCurveBasis(*trimmed);
+      ExpectPiece(HeldAs<st_b_spline_curve>(trimmed->basis_curve), original, trims);
+    }
   }
 }
 

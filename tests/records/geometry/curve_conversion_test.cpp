@@ -171,12 +171,16 @@ TEST(ConicConversion, KnotsAndFlags) {
 }
 
 TEST(Restriction, FollowsTheSourceBetweenTheTrims) {
+  // A B-spline basis is cut, and trims that are points are where they lie on it.
   const auto plain = Wave(ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS);
   const auto part =
-      st_curve_to_bspline_default(Trimmed(plain, *st_evaluate_curve(plain, 3.5), *st_evaluate_curve(plain, 1.2)));
+      st_curve_to_bspline_default(Trimmed(plain, *st_evaluate_curve(plain, 1.2), *st_evaluate_curve(plain, 3.5)));
   EXPECT_THAT(part->knots, Pointwise(DoubleNear(1e-7), {1.2, 1.5, 3.0, 3.5}));
   EXPECT_LT(Deviation(part, plain), 1e-10);
   EXPECT_EQ(st_curve_to_bspline_default(Trimmed(plain, 0, 4))->degree, 3);
+  const auto refitted = st_restrict_bspline_curve(*st_curve_to_bspline(plain), 3.5, 1.2);
+  EXPECT_THAT(refitted->knots, Pointwise(DoubleNear(1e-7), {1.2, 1.5, 3.0, 3.5}));
+  EXPECT_LT(Deviation(refitted, plain), 1e-10);
 
   const auto without_weights = st_restrict_bspline_curve(*Wave(), 0, 4);
   EXPECT_FALSE(st_bspline_is_rational(*without_weights));

@@ -89,9 +89,8 @@ Bspline TrimmedToExactBspline(const st_trimmed_curve& trimmed) {
 
 Bspline TrimmedToBsplineInRange(const st_trimmed_curve& trimmed, const ArcSampling& sampling) {
   if (IsOpenConic(trimmed.basis_curve)) return TrimmedOpenConicToBspline(trimmed);
-  if (KindOf(trimmed.basis_curve) == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS) {
-    if (Bspline piece = TrimmedCurveToBspline(trimmed)) return piece;
-  }
+  // A B-spline of any kind is cut, not refitted: a refit smooths a break at a knot.
+  if (Bspline piece = TrimmedCurveToBspline(trimmed)) return piece;
   return st_trimmed_curve_to_bspline_or_interval(trimmed, sampling);
 }
 
