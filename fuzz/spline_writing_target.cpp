@@ -1,7 +1,8 @@
 // A spline of any shape through the roads that write one, to DXF text. The input is read as the spline's numbers: a
 // degree, the knots with their multiplicities, the control points and their weights, each number a small step, so
 // that knots often meet, or one of the values that files are damaged to. The last byte chooses the road. What is
-// written must be whole and drawable: every real a finite number, and every weight of a SPLINE above 0.
+// written must be whole and drawable: every real a finite number, none of them written as 0 in place of one that is
+// not, and every weight of a SPLINE above 0.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -159,6 +160,7 @@ void RequireDrawableNumbers(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::int64_t blocks = GetAllocationCounts().live();
+  const std::int64_t refused = RefusedNumbersInFiles();
   {
     const test::ScopedConfig config;
     SplineInput in(ByteView(std::span(data, size)));
@@ -173,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(text.ends_with("EOF\n") || text.ends_with("EOF\r\n"), "a cut drawing");
     RequireDrawableNumbers(text);
   }
+  Require(RefusedNumbersInFiles() == refused, "a number that is not finite was written as 0");
   Require(GetAllocationCounts().live() == blocks, "records are left");
   return 0;
 }

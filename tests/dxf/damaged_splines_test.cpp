@@ -146,6 +146,34 @@ TEST_F(DamagedSplinesTest, ADamagedSplineIsLeftOutOnEveryRoad) {
   }
 }
 
+// A boundary of a spline and the line that closes it: with a piece damaged, the hatch would be filled from a boundary
+// with a gap, so it is left out whole, on each road that draws it.
+TEST_F(DamagedSplinesTest, AHatchWhoseBoundaryHoldsADamagedSplineIsLeftOutWhole) {
+  struct Case {
+    std::string name;
+    int version;
+    bool as_polylines;
+    std::string type;
+  };
+  const Case cases[] = {
+      {"2000", 15, false, "HATCH"}, {"curves as polylines", 15, true, "HATCH"}, {"R12", 9, false, "INSERT"}};
+  const auto boundary = [](bool damaged) {
+    const Ref<st_b_spline_curve> spline = Cubic();
+    if (damaged) spline->weights_data[2] = -1;
+    return Hatch({Composite({spline, Line(8, 0, 0, 0)})});
+  };
+  for (const Case& c : cases) {
+    config_->dxf.version = c.version;
+    config_->transformation.curve_to_polyline = c.as_polylines ? 1 : 0;
+    const DxfRecords whole = Write({boundary(false)}).Entities();
+    ASSERT_THAT(whole, Not(IsEmpty())) << c.name;
+    EXPECT_EQ(whole[0].type, c.type) << c.name;
+    CapturedReports reports;
+    EXPECT_THAT(Write({boundary(true)}).Entities(), IsEmpty()) << c.name;
+    EXPECT_THAT(reports.ReadReport(), HasSubstr(kWarning)) << c.name;
+  }
+}
+
 // Weights above 0 but too small to divide by leave no point of the curve that can be worked out. The SPLINE keeps them,
 // as a reader divides them out; the roads that sample the curve into a polyline have nothing to write, and say so.
 TEST_F(DamagedSplinesTest, ASplineOfWhichNoPointCanBeWorkedOutIsLeftOutOfPolylinesWithAWarning) {

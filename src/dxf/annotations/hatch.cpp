@@ -2,6 +2,7 @@
 #include "dxf/annotations/hatch.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,9 @@ void WriteHatchEntity(DxfWriterContext& writer, st_fill_area_occurrence& area) {
   if (area.header.IsBlanked()) return;
   std::vector<HatchPath> paths;
   for (const Ref<st_curve_select>& boundary : area.boundaries) {
-    if (HatchPath path = GatherHatchPath(boundary); !path.empty()) paths.push_back(std::move(path));
+    std::optional<HatchPath> path = GatherHatchPath(boundary);
+    if (!path) return;
+    if (!path->empty()) paths.push_back(std::move(*path));
   }
   if (paths.empty()) return;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -72,9 +73,13 @@ void AddEllipseEdges(HatchPath& path, const st_ellipse& ellipse, const CurveTrim
   AddLineEdges(path, EllipseArcToPolyline(ellipse, trims));
 }
 
-void AddSplineEdge(HatchPath& path, AnyCurve curve) {
+// False where the spline is damaged, and left out with a warning.
+bool AddSplineEdge(HatchPath& path, AnyCurve curve) {
   Ref<st_b_spline_curve> spline = st_curve_to_bspline(curve);
-  if (spline && AcceptSpline(*spline)) path.push_back(SplineEdge{std::move(spline)});
+  if (!spline) return true;
+  if (!AcceptSpline(*spline)) return false;
+  path.push_back(SplineEdge{std::move(spline)});
+  return true;
 }
 
 DxfStream& BeginEdge(DxfStream& out, EdgeKind kind) {
@@ -145,38 +150,46 @@ void AddConicEdges(HatchPath& path, const Ref<st_curve_select>& conic, const Cur
   if (const auto* ellipse = HeldAs<st_ellipse>(conic)) AddEllipseEdges(path, *ellipse, trims);
 }
 
-void AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve);
+bool AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve);
 
-void AddCompositeBoundaryEdges(HatchPath& path, const st_composite_curve& composite) {
-  if (composite.header.IsBlanked()) return;
-  for (const Ref<st_composite_curve_segment>& segment : composite.segments) {
-    if (segment) AddCurveEdges(path, segment->parent_curve);
-  }
+bool AddCompositeBoundaryEdges(HatchPath& path, const st_composite_curve& composite) {
+  if (composite.header.IsBlanked()) return true;
+  return std::ranges::all_of(composite.segments, [&](const Ref<st_composite_curve_segment>& segment) {
+    return !segment || AddCurveEdges(path, segment->parent_curve);
+  });
 }
 
-void AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve) {
-  if (const auto* line = HeldAs<st_line>(curve)) return AddLineEdges(path, {line->pnt, line->end_pnt});
-  if (const auto* polyline = HeldAs<st_polyline>(curve)) return AddLineEdges(path, polyline->points);
+// The edges of a curve; false where a piece of it is a damaged spline, which is left out with a warning.
+bool AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve) {
   if (const auto* composite = HeldAs<st_composite_curve>(curve)) return AddCompositeBoundaryEdges(path, *composite);
   if (HeldAs<st_b_spline_curve>(curve)) return AddSplineEdge(path, curve);
   if (const auto* forms = HeldAs<st_super_curve>(curve)) {
     return AddSplineEdge(path, forms->exact_curve ? forms->exact_curve : forms->b_spline_curve);
   }
-  if (const auto* trimmed = HeldAs<st_trimmed_curve>(curve)) {
-    return AddConicEdges(path, trimmed->basis_curve, {trimmed->trim_1, trimmed->trim_2});
+  if (const auto* line = HeldAs<st_line>(curve)) {
+    AddLineEdges(path, {line->pnt, line->end_pnt});
+  } else if (const auto* polyline = HeldAs<st_polyline>(curve)) {
+    AddLineEdges(path, polyline->points);
+  } else if (const auto* trimmed = HeldAs<st_trimmed_curve>(curve)) {
+    AddConicEdges(path, trimmed->basis_curve, {trimmed->trim_1, trimmed->trim_2});
+  } else {
+    AddConicEdges(path, curve, {});
   }
-  AddConicEdges(path, curve, {});
+  return true;
 }
 
 }  // namespace
 
-HatchPath GatherHatchPath(const Ref<st_curve_select>& boundary) {
+std::optional<HatchPath> GatherHatchPath(const Ref<st_curve_select>& boundary) {
   if (const auto* replica = HeldAs<st_curve_replica>(boundary)) return GatherHatchPath(replica->parent_curve);
   HatchPath path;
+  if (KindOf(boundary) == ZEL_TYPE_LINE) return path;  // a line alone bounds nothing
+  if (!AddCurveEdges(path, boundary)) return std::nullopt;
+  // Sampled as a whole, a damaged piece would give no points, and leave a gap without a word: the edges are gathered
+  // first for that.
   if (KindOf(boundary) == ZEL_TYPE_COMPOSITE_CURVE && CurrentOptions().transformation.curve_to_polyline == 1) {
+    path.clear();
     AddLineEdges(path, st_curve_to_polyline(boundary)->points);
-  } else if (KindOf(boundary) != ZEL_TYPE_LINE) {  // a line alone bounds nothing
-    AddCurveEdges(path, boundary);
   }
   return path;
 }

@@ -1,6 +1,7 @@
 // The boundaries of a hatch as lists of line, arc and spline edges in the plane of the sheet.
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -30,8 +31,10 @@ struct SplineEdge {
 using HatchEdge = std::variant<LineEdge, ArcEdge, SplineEdge>;
 using HatchPath = std::vector<HatchEdge>;
 
-// An ellipse is approximated by lines. A curve that DXF has no edge for, or none, gives no edge.
-HatchPath GatherHatchPath(const Ref<st_curve_select>& boundary);
+// An ellipse is approximated by lines. A curve that DXF has no edge for, or none, gives no edge. Nothing where a piece
+// of the boundary is a damaged spline, which is left out with a warning: the hatch would be filled from a boundary with
+// a gap.
+std::optional<HatchPath> GatherHatchPath(const Ref<st_curve_select>& boundary);
 
 // The edge count and the edges of a boundary path of a HATCH.
 void WriteHatchPathEdges(DxfStream& out, const HatchPath& path);
