@@ -10,6 +10,7 @@
 
 #include "converter/conversion.h"
 #include "dxf/dxf_writer.h"
+#include "dxf_reals.h"
 #include "platform/files.h"
 #include "runtime/allocator.h"
 #include "support/drawing_builder.h"
@@ -28,10 +29,6 @@ Bytes BuildComponent() {
 // Whether a real of the drawing spells a number that is not finite, as "nan", "-inf" or "INF": DXF has no such
 // spelling. Our writer puts each group on two lines, its code and its value.
 bool HoldsNonFiniteReal(std::string_view drawing) {
-  const auto is_real = [](int code) {
-    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
-           (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
-  };
   const auto spells_non_finite = [](std::string_view value) {
     std::string word(value.substr(std::min(value.find_first_not_of(" +-"), value.size()), 3));
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,7 +38,7 @@ bool HoldsNonFiniteReal(std::string_view drawing) {
     const std::size_t code_end = std::min(drawing.find('\n', at), drawing.size());
     const std::size_t value_end = std::min(drawing.find('\n', code_end + 1), drawing.size());
     const int code = std::atoi(std::string(drawing.substr(at, code_end - at)).c_str());
-    if (is_real(code) && code_end < drawing.size() &&
+    if (IsRealGroupCode(code) && code_end < drawing.size() &&
         spells_non_finite(drawing.substr(code_end + 1, value_end - code_end - 1))) {
       return true;
     }

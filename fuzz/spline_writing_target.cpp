@@ -17,6 +17,7 @@
 
 #include "dxf/dxf_writer.h"
 #include "dxf/group_codes.h"
+#include "dxf_reals.h"
 #include "records/bridges/kit_curves.h"
 #include "records/curves.h"
 #include "records/drawing.h"
@@ -124,12 +125,6 @@ void Require(bool holds, const char* fault) {
   std::abort();
 }
 
-// The group codes whose values are reals, as the DXF reference has them.
-bool IsRealCode(int code) {
-  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
-         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
-}
-
 // The next line, without its line break; empty at the end.
 std::string_view NextLine(std::string_view& text) {
   const std::size_t end = std::min(text.find('\n'), text.size());
@@ -149,7 +144,7 @@ void RequireDrawableNumbers(std::string_view text) {
     const std::optional<double> code = ParseReal(code_text);
     Require(code.has_value(), "a group code that is no number");
     if (*code == group::kType) entity = value;
-    if (!IsRealCode(static_cast<int>(*code))) continue;
+    if (!IsRealGroupCode(static_cast<int>(*code))) continue;
     const std::optional<double> real = ParseReal(value);
     Require(real && std::isfinite(*real), "a real that is not a finite number");
     if (entity == "SPLINE" && *code == group::spline::kWeight) Require(*real > 0, "a weight of 0 or below");
