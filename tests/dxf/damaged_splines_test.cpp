@@ -159,8 +159,10 @@ TEST_F(DamagedSplinesTest, AHatchWhoseBoundaryHoldsADamagedSplineIsLeftOutWhole)
       {"2000", 15, false, "HATCH"}, {"curves as polylines", 15, true, "HATCH"}, {"R12", 9, false, "INSERT"}};
   const auto boundary = [](bool damaged) {
     const Ref<st_b_spline_curve> spline = Cubic();
+    const Zel_Point3D start = spline->control_points_list.front();
+    const Zel_Point3D end = spline->control_points_list.back();
     if (damaged) spline->weights_data[2] = -1;
-    return Hatch({Composite({spline, Line(8, 0, 0, 0)})});
+    return Hatch({Composite({spline, Line(end.x, end.y, start.x, start.y)})});
   };
   for (const Case& c : cases) {
     config_->dxf.version = c.version;
