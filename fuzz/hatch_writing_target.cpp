@@ -5,17 +5,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "dxf/dxf_writer.h"
 #include "records/annotations.h"
 #include "records/drawing.h"
 #include "runtime/allocator.h"
 #include "support/runtime_scopes.h"
 #include "util/byte_view.h"
+#include "written_drawing.h"
 
 namespace ostrel::fuzz {
 namespace {
@@ -80,17 +81,10 @@ Ref<st_fill_area_occurrence> ReadHatch(HatchInput& in, const char* type) {
   return area;
 }
 
-void Require(bool holds, const char* fault) {
-  if (holds) return;
-  std::fprintf(stderr, "Broken promise: %s\n", fault);
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::int64_t blocks = GetAllocationCounts().live();
-  const std::int64_t refused = RefusedNumbersInFiles();
   {
     const test::ScopedConfig config;
     HatchInput in(ByteView(std::span(data, size)));
@@ -98,14 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config->dxf.version = kVersions[road % 3];
     st_drawing drawing;
     drawing.annotations = {st_new_tagged_select(ReadHatch(in, kHatchTypes[road / 3 % 3]))};
-    CreateDxfWriter();
-    BeginDxfFile({});
-    WriteDrawingEntities(drawing);
-    const std::string text = FinishDxfFile();
-    DestroyDxfWriter();
-    Require(text.ends_with("EOF\n"), "a cut drawing");
+    const std::optional<std::string_view> fault = UndrawableNumber(WriteWholeDrawing(drawing));
+    Require(!fault, fault.value_or("").data());
   }
-  Require(RefusedNumbersInFiles() == refused, "a number that is not finite was written as 0");
   Require(GetAllocationCounts().live() == blocks, "records are left");
   return 0;
 }

@@ -1,20 +1,20 @@
 // The conversion of one input in folders of its own.
 #include "part_input.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/conversion.h"
 #include "dxf/dxf_writer.h"
-#include "dxf_reals.h"
 #include "platform/files.h"
 #include "runtime/allocator.h"
 #include "support/drawing_builder.h"
 #include "support/scratch_folder.h"
+#include "written_drawing.h"
 
 namespace ostrel::fuzz {
 namespace {
@@ -24,27 +24,6 @@ Bytes BuildComponent() {
   test::TransmitBuilder geometry;
   drawing.AddSolid(geometry, test::AddCylinder(geometry, {0, 0, 0}, 0.005, 0.02));
   return drawing.part().Build();
-}
-
-// Whether a real of the drawing spells a number that is not finite, as "nan", "-inf" or "INF": DXF has no such
-// spelling. Our writer puts each group on two lines, its code and its value.
-bool HoldsNonFiniteReal(std::string_view drawing) {
-  const auto spells_non_finite = [](std::string_view value) {
-    std::string word(value.substr(std::min(value.find_first_not_of(" +-"), value.size()), 3));
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word == "nan" || word == "inf";
-  };
-  for (std::size_t at = 0; at < drawing.size();) {
-    const std::size_t code_end = std::min(drawing.find('\n', at), drawing.size());
-    const std::size_t value_end = std::min(drawing.find('\n', code_end + 1), drawing.size());
-    const int code = std::atoi(std::string(drawing.substr(at, code_end - at)).c_str());
-    if (IsRealGroupCode(code) && code_end < drawing.size() &&
-        spells_non_finite(drawing.substr(code_end + 1, value_end - code_end - 1))) {
-      return true;
-    }
-    at = value_end + 1;
-  }
-  return false;
 }
 
 }  // namespace
@@ -83,7 +62,8 @@ void ConvertAndCheck(ByteView part, std::string_view configuration) {
     const std::string_view text = ByteView(drawing).text();
     require(result == OSTREL_DONE, "a drawing from a run that failed");
     require(text.ends_with("EOF\n") || text.ends_with("EOF\r\n"), "a cut drawing");
-    require(!HoldsNonFiniteReal(text), "a number that is not finite in a drawing");
+    const std::optional<std::string_view> fault = UndrawableNumber(text);
+    require(!fault, fault.value_or("").data());
   }
 }
 

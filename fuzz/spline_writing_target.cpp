@@ -3,28 +3,22 @@
 // that knots often meet, or one of the values that files are damaged to. The last byte chooses the road. What is
 // written must be whole and drawable: every real a finite number, none of them written as 0 in place of one that is
 // not, and every weight of a SPLINE above 0.
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "dxf/dxf_writer.h"
-#include "dxf/group_codes.h"
-#include "dxf_reals.h"
 #include "records/bridges/kit_curves.h"
 #include "records/curves.h"
 #include "records/drawing.h"
 #include "runtime/allocator.h"
 #include "support/runtime_scopes.h"
 #include "util/byte_view.h"
-#include "util/number_text.h"
+#include "written_drawing.h"
 
 namespace ostrel::fuzz {
 namespace {
@@ -119,58 +113,19 @@ Ref<st_record> Road(Ref<st_b_spline_curve> spline, SplineInput& in, ConverterCon
   return trimmed;
 }
 
-void Require(bool holds, const char* fault) {
-  if (holds) return;
-  std::fprintf(stderr, "Broken promise: %s\n", fault);
-  std::abort();
-}
-
-// The next line, without its line break; empty at the end.
-std::string_view NextLine(std::string_view& text) {
-  const std::size_t end = std::min(text.find('\n'), text.size());
-  std::string_view line = text.substr(0, end);
-  text.remove_prefix(std::min(end + 1, text.size()));
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
-}
-
-// Goes over the groups of a whole file, which its end has shown to be one.
-void RequireDrawableNumbers(std::string_view text) {
-  std::string_view entity;
-  while (!text.empty()) {
-    std::string_view code_text = NextLine(text);
-    while (code_text.starts_with(' ')) code_text.remove_prefix(1);
-    const std::string_view value = NextLine(text);
-    const std::optional<double> code = ParseReal(code_text);
-    Require(code.has_value(), "a group code that is no number");
-    if (*code == group::kType) entity = value;
-    if (!IsRealGroupCode(static_cast<int>(*code))) continue;
-    const std::optional<double> real = ParseReal(value);
-    Require(real && std::isfinite(*real), "a real that is not a finite number");
-    if (entity == "SPLINE" && *code == group::spline::kWeight) Require(*real > 0, "a weight of 0 or below");
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::int64_t blocks = GetAllocationCounts().live();
-  const std::int64_t refused = RefusedNumbersInFiles();
   {
     const test::ScopedConfig config;
     SplineInput in(ByteView(std::span(data, size)));
     Ref<st_record> curve = Road(ReadSpline(in), in, *config.operator->());
     st_drawing drawing;
     drawing.annotations = {st_new_tagged_select(st_new_curve_select(std::move(curve)))};
-    CreateDxfWriter();
-    BeginDxfFile({});
-    WriteDrawingEntities(drawing);
-    const std::string text = FinishDxfFile();
-    DestroyDxfWriter();
-    Require(text.ends_with("EOF\n") || text.ends_with("EOF\r\n"), "a cut drawing");
-    RequireDrawableNumbers(text);
+    const std::optional<std::string_view> fault = UndrawableNumber(WriteWholeDrawing(drawing));
+    Require(!fault, fault.value_or("").data());
   }
-  Require(RefusedNumbersInFiles() == refused, "a number that is not finite was written as 0");
   Require(GetAllocationCounts().live() == blocks, "records are left");
   return 0;
 }
