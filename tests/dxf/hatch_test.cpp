@@ -173,7 +173,8 @@ TEST_F(R12HatchTest, ASolidFillIsCoveredBySolids) {
 
 // A double counts whole numbers one by one only up to 2^53: a family of lines numbered beyond that cannot be counted,
 // nor the dash periods of a line numbered beyond it from where the pattern starts along the line. Across lines at 0
-// degrees, a start's x reaches their base only through the cosine of 90 degrees, 6e-17: 2e33 puts it at 1.2e17.
+// degrees, a start's x reaches their base only through the cosine of 90 degrees, 6e-17: 2e33 puts it at 1.2e17, where
+// doubles are 16 apart, and counted as doubles its periods fell on one place or on none.
 TEST_F(R12HatchTest, AHatchFarFromTheStartOfItsPatternIsLeftOutAtOnce) {
   const auto square_at = [](double y, const Zel_Point3D& pattern_start, double line_width) {
     const Ref<st_fill_area_occurrence> area =
@@ -193,7 +194,8 @@ TEST_F(R12HatchTest, AHatchFarFromTheStartOfItsPatternIsLeftOutAtOnce) {
   } cases[] = {
       {0, {0, -1e9, 0}, kContinuous, 5},  {2e16, {0, 0, 0}, kContinuous, 0},  {0, {0, -1e17, 0}, kContinuous, 0},
       {-2e16, {0, 0, 0}, kContinuous, 0}, {0, {0, 1e300, 0}, kContinuous, 0}, {0, {1e9, 0, 0}, kDashed, 10},
-      {0, {2e33, 0, 0}, kDashed, 0},      {0, {-2e33, 0, 0}, kDashed, 0},     {0, {1e300, 0, 0}, kDashed, 0},
+      {0, {2e33, 0, 0}, kDashed, 0},      {0, {1.9e33, 0, 0}, kDashed, 0},    {0, {-2e33, 0, 0}, kDashed, 0},
+      {0, {1e300, 0, 0}, kDashed, 0},
   };
   for (const auto& [y, pattern_start, line_width, lines] : cases) {
     std::ostringstream name;
