@@ -358,13 +358,19 @@ END
   done
   stalled_uri=http://127.0.0.1:$(<"$work/stalled.port")/debian
   : >"$work/stalled.log"
+  # The sources of the case CASE name the mirror at URI; in a case whose name ends in "-fresh", the user has just added
+  # its backports too, which no update has fetched yet.
+  mirror_sources() {
+    sources "$1" sources.list <<<"deb [trusted=yes] $2 bookworm main"
+    [[ $1 != *-fresh ]] || sources "$1" bookworm-backports.list <<<"deb [trusted=yes] $2 bookworm-backports main"
+  }
   # The script, run on the case CASE in a process group of its own, is cancelled by the signal SIGNAL, sent to it
   # alone or to its whole group, as timeout and terminals send it, while its update waits on the stalled mirror. It
   # ends by that signal, within seconds, and leaves sources.list.d as it was; no process that it started is left to
   # hold the lock of the lists, so that the next update runs.
   cancelled() {
     local case=$1 signal=$2 to=$3 before connections pid status=0 lingered="" left
-    sources "$case" sources.list <<<"deb [trusted=yes] $stalled_uri bookworm main"
+    mirror_sources "$case" "$stalled_uri"
     fetched "$case" "$stalled_uri" bookworm Debian bookworm
     beside "$case"
     before=$(listed "$case")
@@ -403,7 +409,7 @@ END
       sleep 0.1
     done
     [[ -z $left ]] || fail "$case" "after SIG$signal, these go on: ${left//$'\n'/; }"
-    sources "$case" sources.list <<<"deb [trusted=yes] file:$work/mirror bookworm main"
+    mirror_sources "$case" "file:$work/mirror"
     on "$case" apt-get update -qq 2>"$work/$case.update" ||
       fail "$case" "the next update fails: $(<"$work/$case.update")"
     # What a faulty script left behind goes with its case.
@@ -413,6 +419,7 @@ END
     for to in alone group; do
       cancelled "cancelled-$signal-$to" $signal $to
       cancelled "cancelled-$signal-$to-beside" $signal $to
+      cancelled "cancelled-$signal-$to-fresh" $signal $to
     done
   done
   kill "$stalled"
