@@ -147,7 +147,7 @@ TEST_F(DamagedSplinesTest, ADamagedSplineIsLeftOutOnEveryRoad) {
 }
 
 // A boundary of a spline and the line that closes it: with a piece damaged, the hatch would be filled from a boundary
-// with a gap, so it is left out whole, on each road that draws it.
+// with a gap, or, where the boundary is a hole, as if it had none, so it is left out whole, on each road that draws it.
 TEST_F(DamagedSplinesTest, AHatchWhoseBoundaryHoldsADamagedSplineIsLeftOutWhole) {
   struct Case {
     std::string name;
@@ -157,22 +157,41 @@ TEST_F(DamagedSplinesTest, AHatchWhoseBoundaryHoldsADamagedSplineIsLeftOutWhole)
   };
   const Case cases[] = {
       {"2000", 15, false, "HATCH"}, {"curves as polylines", 15, true, "HATCH"}, {"R12", 9, false, "INSERT"}};
-  const auto boundary = [](bool damaged) {
+  const auto spline_and_chord = [](bool damaged) {
     const Ref<st_b_spline_curve> spline = Cubic();
     const Zel_Point3D start = spline->control_points_list.front();
     const Zel_Point3D end = spline->control_points_list.back();
     if (damaged) spline->weights_data[2] = -1;
-    return Hatch({Composite({spline, Line(end.x, end.y, start.x, start.y)})});
+    return Composite({spline, Line(end.x, end.y, start.x, start.y)});
+  };
+  struct Layout {
+    std::string name;
+    std::function<Ref<st_record>(bool damaged)> hatch;
+    int paths;
+  };
+  const Layout layouts[] = {
+      {"alone", [&](bool damaged) { return Hatch({spline_and_chord(damaged)}); }, 1},
+      {"as the hole of a square",
+       [&](bool damaged) {
+         return Hatch({st_new_polyline({{-2, -3, 0}, {10, -3, 0}, {10, 3, 0}, {-2, 3, 0}, {-2, -3, 0}}),
+                       spline_and_chord(damaged)});
+       },
+       2},
   };
   for (const Case& c : cases) {
     config_->dxf.version = c.version;
     config_->transformation.curve_to_polyline = c.as_polylines ? 1 : 0;
-    const DxfRecords whole = Write({boundary(false)}).Entities();
-    ASSERT_THAT(whole, Not(IsEmpty())) << c.name;
-    EXPECT_EQ(whole[0].type, c.type) << c.name;
-    CapturedReports reports;
-    EXPECT_THAT(Write({boundary(true)}).Entities(), IsEmpty()) << c.name;
-    EXPECT_THAT(reports.ReadReport(), HasSubstr(kWarning)) << c.name;
+    for (const Layout& layout : layouts) {
+      const DxfRecords whole = Write({layout.hatch(false)}).Entities();
+      ASSERT_THAT(whole, Not(IsEmpty())) << c.name << ", " << layout.name;
+      EXPECT_EQ(whole[0].type, c.type) << c.name << ", " << layout.name;
+      if (c.type == "HATCH") {
+        EXPECT_EQ(whole[0].Int(91), layout.paths) << c.name << ", " << layout.name;
+      }
+      CapturedReports reports;
+      EXPECT_THAT(Write({layout.hatch(true)}).Entities(), IsEmpty()) << c.name << ", " << layout.name;
+      EXPECT_THAT(reports.ReadReport(), HasSubstr(kWarning)) << c.name << ", " << layout.name;
+    }
   }
 }
 

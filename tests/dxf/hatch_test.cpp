@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 
 #include "dxf/writer_fixture.h"
 #include "support/time_bound.h"
@@ -170,27 +171,44 @@ TEST_F(R12HatchTest, ASolidFillIsCoveredBySolids) {
   EXPECT_NEAR(covered, 100 - 4 * kPi, 0.05);
 }
 
-// A double counts whole numbers one by one only up to 2^53: a family of lines numbered beyond that cannot be counted.
+// A double counts whole numbers one by one only up to 2^53: a family of lines numbered beyond that cannot be counted,
+// nor the dash periods of a line numbered beyond it from where the pattern starts along the line. Across lines at 0
+// degrees, a start's x reaches their base only through the cosine of 90 degrees, 6e-17: 2e33 puts it at 1.2e17, where
+// doubles are 16 apart, and counted as doubles its periods fell on one place or on none.
 TEST_F(R12HatchTest, AHatchFarFromTheStartOfItsPatternIsLeftOutAtOnce) {
-  const auto square_at = [](double y, double pattern_start) {
+  const auto square_at = [](double y, const Zel_Point3D& pattern_start, double line_width) {
     const Ref<st_fill_area_occurrence> area =
         Hatch({st_new_polyline({{0, y, 0}, {10, y, 0}, {10, y + 10, 0}, {0, y + 10, 0}, {0, y, 0}})});
     area->style.hatchings[0].hatch_line_angle = 0;
-    area->style.hatchings[0].hatch_line_appearance.curve_width = 1;
-    area->style.hatchings[0].pattern_start = {0, pattern_start, 0};
+    area->style.hatchings[0].hatch_line_appearance.curve_width = line_width;
+    area->style.hatchings[0].pattern_start = pattern_start;
     return area;
   };
+  constexpr double kContinuous = 1;
+  constexpr double kDashed = 2;  // dashes of 2.5, 5 apart
   const struct {
-    double y, pattern_start;
+    double y;
+    Zel_Point3D pattern_start;
+    double line_width;
     std::size_t lines;
-  } cases[] = {{0, -1e9, 5}, {2e16, 0, 0}, {0, -1e17, 0}, {-2e16, 0, 0}, {0, 1e300, 0}};
-  for (const auto& [y, pattern_start, lines] : cases) {
+  } cases[] = {
+      {0, {0, -1e9, 0}, kContinuous, 5},  {2e16, {0, 0, 0}, kContinuous, 0},  {0, {0, -1e17, 0}, kContinuous, 0},
+      {-2e16, {0, 0, 0}, kContinuous, 0}, {0, {0, 1e300, 0}, kContinuous, 0}, {0, {1e9, 0, 0}, kDashed, 10},
+      {0, {2e33, 0, 0}, kDashed, 0},      {0, {1.9e33, 0, 0}, kDashed, 0},    {0, {-2e33, 0, 0}, kDashed, 0},
+      {0, {1e300, 0, 0}, kDashed, 0},
+  };
+  for (const auto& [y, pattern_start, line_width, lines] : cases) {
+    std::ostringstream name;
+    name << y << ", (" << pattern_start.x << ", " << pattern_start.y << "), " << line_width;
     CapturedReports reports;
     DxfRecords drawn;
-    RunWithin(std::chrono::seconds(20), [&] { drawn = Write({square_at(y, pattern_start)}).Drawn(); });
-    EXPECT_THAT(drawn, testing::SizeIs(lines)) << y << ", " << pattern_start;
+    RunWithin(std::chrono::seconds(20), [&] { drawn = Write({square_at(y, pattern_start, line_width)}).Drawn(); });
+    EXPECT_THAT(drawn, testing::SizeIs(lines)) << name.str();
+    if (lines != 0 && line_width == kDashed) {
+      EXPECT_THAT(Stretches(drawn), testing::Contains("8.00: 5.00-7.50")) << name.str();
+    }
     EXPECT_EQ(reports.ReadReport().find("too far from the start of its pattern") != std::string::npos, lines == 0)
-        << y << ", " << pattern_start;
+        << name.str();
   }
 }
 

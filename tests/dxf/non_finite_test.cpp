@@ -41,6 +41,14 @@ Ref<st_fill_area_occurrence> HatchStartingAt(double y) {
   return area;
 }
 
+// A solid fill of a square of 10 with a hole of radius 2 about `centre`.
+Ref<st_fill_area_occurrence> FilledSquareWithHoleAt(const Zel_Point3D& centre) {
+  Ref<st_fill_area_occurrence> area = Hatch(
+      {st_new_polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}), Circle(2, {.location = centre})});
+  area->style.hatchings[0].hatch_line_appearance.name = "3";
+  return area;
+}
+
 Ref<st_symbol> SymbolWithText(Ref<st_composite_text> text) {
   Ref<st_symbol> symbol = MakeRecord<st_symbol>();
   symbol->text = std::move(text);
@@ -51,7 +59,8 @@ Ref<st_symbol> SymbolWithText(Ref<st_composite_text> text) {
 struct DamagedEntity {
   const char* name;
   std::function<Ref<st_record>()> make;
-  const char* left_out;  // the beginning of the warning
+  const char* left_out;  // what the warning says was left out, and why
+  const char* why = "whose numbers are not finite";
 };
 
 const DamagedEntity kDamaged[] = {
@@ -74,7 +83,7 @@ const DamagedEntity kDamaged[] = {
        spline->control_points_list[2].y = -kInfinity;
        return spline;
      },
-     "A spline"},
+     "A spline", "whose knots, control points or weights are damaged"},
     {"POINT",
      [] {
        return st_new_cartesian_point_from_zel_point({1, kInfinity, 0});
@@ -95,6 +104,11 @@ const DamagedEntity kDamaged[] = {
     {"HATCH boundary",
      [] {
        return Hatch({st_new_polyline({{0, 0, 0}, {5, kNaN, 0}, {0, 5, 0}, {0, 0, 0}})});
+     },
+     "A hatch"},
+    {"HATCH hole",
+     [] {
+       return FilledSquareWithHoleAt({kNaN, 5, 0});
      },
      "A hatch"},
     {"INSERT of a symbol",
@@ -129,8 +143,8 @@ TEST_P(NonFiniteTest, AnEntityWithANumberThatIsNotFiniteIsLeftOutWhole) {
       EXPECT_THAT(TextsOf(file.Table("BLOCK_RECORD"), 2), ElementsAre("*MODEL_SPACE", "*PAPER_SPACE")) << damaged.name;
     }
     const std::string report = reports.ReadReport();
-    EXPECT_THAT(report, HasSubstr("WARNING: " + std::string(damaged.left_out))) << damaged.name;
-    EXPECT_THAT(report, HasSubstr("left out")) << damaged.name;
+    EXPECT_THAT(report, HasSubstr("WARNING: " + std::string(damaged.left_out) + " " + damaged.why + " was left out."))
+        << damaged.name;
     EXPECT_EQ(RefusedNumbersInFiles(), refused) << damaged.name;
   }
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks which mirror of Debian 12 the package installer takes from sample package sources, beside apt's own reading
 # of the same sources; that it adds the backports of Debian 12 only where apt fetches them, in a file of its own that
-# goes again when the update fails or is cancelled; and that it refuses arguments that it does not take. apt is pointed
-# at each sample's own folder, so this machine's package sources are neither read nor changed.
+# goes again when the update fails or is cancelled, and that a cancelled update is ended with the script; and that it
+# refuses arguments that it does not take. apt is pointed at each sample's own folder, so this machine's package sources
+# are neither read nor changed.
 #   install_packages_test.sh scripts/install-packages
 set -euo pipefail
 
@@ -357,12 +358,19 @@ END
   done
   stalled_uri=http://127.0.0.1:$(<"$work/stalled.port")/debian
   : >"$work/stalled.log"
+  # The sources of the case CASE name the mirror at URI; in a case whose name ends in "-fresh", the user has just added
+  # its backports too, which no update has fetched yet.
+  mirror_sources() {
+    sources "$1" sources.list <<<"deb [trusted=yes] $2 bookworm main"
+    [[ $1 != *-fresh ]] || sources "$1" bookworm-backports.list <<<"deb [trusted=yes] $2 bookworm-backports main"
+  }
   # The script, run on the case CASE in a process group of its own, is cancelled by the signal SIGNAL, sent to it
   # alone or to its whole group, as timeout and terminals send it, while its update waits on the stalled mirror. It
-  # ends by that signal, within seconds, and leaves sources.list.d as it was.
+  # ends by that signal, within seconds, and leaves sources.list.d as it was; no process that it started is left to
+  # hold the lock of the lists, so that the next update runs.
   cancelled() {
-    local case=$1 signal=$2 to=$3 before connections pid status=0 lingered=""
-    sources "$case" sources.list <<<"deb [trusted=yes] $stalled_uri bookworm main"
+    local case=$1 signal=$2 to=$3 before connections pid status=0 lingered="" left
+    mirror_sources "$case" "$stalled_uri"
     fetched "$case" "$stalled_uri" bookworm Debian bookworm
     beside "$case"
     before=$(listed "$case")
@@ -394,11 +402,24 @@ END
     ((status == 128 + $(kill -l "$signal"))) || fail "$case" "exit $status after SIG$signal"
     [[ $(listed "$case") == "$before" ]] ||
       fail "$case" "sources.list.d holds $(listed "$case" | tr '\n' ' '), not $before"
+    # The processes of the script's own session that still run, once those that end with it have had a moment.
+    for _ in {1..20}; do
+      left=$(ps -o pid=,stat=,args= -s "$pid" | awk '$2 !~ /^Z/') || true
+      [[ -n $left ]] || break
+      sleep 0.1
+    done
+    [[ -z $left ]] || fail "$case" "after SIG$signal, these go on: ${left//$'\n'/; }"
+    mirror_sources "$case" "file:$work/mirror"
+    on "$case" apt-get update -qq 2>"$work/$case.update" ||
+      fail "$case" "the next update fails: $(<"$work/$case.update")"
+    # What a faulty script left behind goes with its case.
+    kill -s KILL -- "-$pid" 2>/dev/null || true
   }
   for signal in TERM INT HUP; do
     for to in alone group; do
       cancelled "cancelled-$signal-$to" $signal $to
       cancelled "cancelled-$signal-$to-beside" $signal $to
+      cancelled "cancelled-$signal-$to-fresh" $signal $to
     done
   done
   kill "$stalled"
