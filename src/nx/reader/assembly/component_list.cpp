@@ -9,6 +9,7 @@
 #include "nx/reader/read_part.h"
 #include "nx/records/appearance/user_colours.h"
 #include "nx/records/assembly/file_search.h"
+#include "parasolid/receive.h"
 #include "parasolid/session/kernel_session.h"
 #include "records/model_header.h"
 #include "runtime/config.h"
@@ -61,10 +62,12 @@ UgStoredComponentPathFiles& StoredComponentPathFiles() {
   return files;
 }
 
+// A file is taken for a part by its name, as the walk over the parts takes it, which reads it for its instances alike.
+// Asking its header first would open it twice more.
 std::vector<std::filesystem::path> ReadUgStoredComponentPaths(const std::filesystem::path& path) {
   const PrivateSetUp set_up;
   std::vector<std::filesystem::path> paths;
-  if (!IsUgFilePath(path)) return paths;
+  if (!SetSourceKindFromPath(path)) return paths;
   for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
     if (record.path.Length() != 0) paths.push_back(record.path.path());
   }
@@ -108,11 +111,9 @@ UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth 
   return IsUgFilePath(path) ? OpenUgPartFile(path, depth) : UgOpenedPart();
 }
 
-KeptUgStoredComponentPaths::KeptUgStoredComponentPaths() {
-  // An earlier run may have read files that have been saved again since.
-  if (StoredComponentPathFiles().keepers++ == 0) StoredComponentPathFiles().by_file.clear();
-}
+KeptUgStoredComponentPaths::KeptUgStoredComponentPaths() { ++StoredComponentPathFiles().keepers; }
 
+// Nothing is kept while no keeper lives, so that the next run starts afresh: a file may have been saved again since.
 KeptUgStoredComponentPaths::~KeptUgStoredComponentPaths() {
   if (--StoredComponentPathFiles().keepers == 0) StoredComponentPathFiles().by_file.clear();
 }
@@ -120,9 +121,9 @@ KeptUgStoredComponentPaths::~KeptUgStoredComponentPaths() {
 std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path) {
   UgStoredComponentPathFiles& files = StoredComponentPathFiles();
   if (files.keepers == 0) return ReadUgStoredComponentPaths(path);
-  const auto [known, is_new] = files.by_file.try_emplace(IdentityOfFile(path));
-  if (is_new) known->second = ReadUgStoredComponentPaths(path);
-  return known->second;
+  const UgFileIdentity file = IdentityOfFile(path);
+  if (const auto known = files.by_file.find(file); known != files.by_file.end()) return known->second;
+  return files.by_file.emplace(file, ReadUgStoredComponentPaths(path)).first->second;
 }
 
 void ExpandInternalAssemblies(ComponentInfo& node) {
