@@ -145,7 +145,6 @@ class LevelWalk {
 
 UgOpenedPart ReadUgAssemblyRecords(const fs::path& path) {
   const KeptUgComponentFiles kept;
-  const KeptUgStoredComponentPaths stored_paths;
   const bool from_root = GetCurrentConfig() && CurrentOptions().ug.read_intern_assembly == 1;
   UgOpenedPart root = from_root ? ReadUgComponentTree(path, UgTreeDepth::AllLevels) : UgOpenedPart();
   if (root.tree) {
