@@ -21,8 +21,8 @@ UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth 
 std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path);
 
 // Keeps, while it lives, what `ListUgStoredComponentPaths` read of each file, so that a run reads a sub-assembly for
-// its paths once, however many parts that it reads show the sub-assembly in their trees. The outermost one forgets them
-// at both ends.
+// its paths once, however many parts that it reads show the sub-assembly in their trees. They are forgotten when the
+// outermost one ends, so that a conversion starts with none.
 class KeptUgStoredComponentPaths {
  public:
   KeptUgStoredComponentPaths();

@@ -36,8 +36,9 @@ st_transformation PlacementOf(const UgInstanceRecord& instance, UgUnits units) {
 
 std::vector<UgPartRecord> ReadUgPartInstances() {
   UgPartContext& part = CurrentPart();
-  // Without its object tables, the part's parameters are not known either, nor so the unit of the placements: the walk
-  // over the parts takes none of its instances, as the tree of an assembly above it takes none of its paths.
+  // Without its object tables, the part's parameters are not known either, and so neither is the unit of the
+  // placements: the walk over the parts takes none of its instances, as the tree of an assembly above it takes none of
+  // its paths.
   if (GetUgObjectCount() == 0) return {};
   const std::vector<int32_t> objects =
       ListUgObjectsOfClass(GetUgClassTable(part, UgClassBlock::Occurrences), "OCC_instance");
