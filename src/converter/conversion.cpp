@@ -12,6 +12,7 @@
 #include "dxf/dxf_writer.h"
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
+#include "nx/reader/assembly/component_list.h"
 #include "nx/reader/edge_references.h"
 #include "nx/reader/library_session.h"
 #include "nx/records/appearance/user_colours.h"
@@ -79,8 +80,10 @@ class Conversion {
       WriteReadReportError("This is not an NX part file, or it is in the container of a release that is too new.");
       return OSTREL_FILE_ERROR;
     }
-    // The search for components reads each folder once in a conversion, and finds each component once.
+    // The search for components reads each folder once in a conversion, and finds each component once; and each
+    // sub-assembly is read once for the paths that it stores.
     const KeptUgComponentFiles components;
+    const KeptUgStoredComponentPaths stored_paths;
     const OstrelResult result = WalkParts(input_.resolved, *files);
     if (result != OSTREL_DONE) return result;
     if (!files->Publish()) return OSTREL_FILE_ERROR;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -324,6 +326,49 @@ TEST_F(Conversion, ANestedComponentIsTakenFromWhereThePartThatHoldsItLies) {
     EXPECT_THAT(lengths("plan.dxf"), ElementsAre(20, 20));
     EXPECT_THAT(lengths("plan_1.dxf"), ElementsAre(20));
   }
+}
+
+// A sub-assembly whose object tables cannot be read stores no component that can be trusted, for the views of the top
+// nor for the walk over the parts: the views take the component where the top stores it, and the walk goes no further
+// than the sub-assembly, so that one run takes one file for it.
+TEST_F(Conversion, ADamagedSubAssemblyGivesItsComponentOneFile) {
+  const ScratchFolder folder;
+  DrawingBuilder holder({47});
+  AssemblyBuilder held(holder.part(), platform::NarrowText(folder / "stored"));
+  held.Add(held.top(), "pin.prt");
+  held.Finish();
+  Bytes sub = holder.part().Build();
+  // The class of the part's parameters, by which their unit is known too, can no longer be found.
+  const std::string name = "ES_base_parameter";
+  const auto at = std::search(sub.begin(), sub.end(), name.begin(), name.end());
+  ASSERT_NE(at, sub.end());
+  *at = 0;
+  folder.Write("lib/asm/sub.prt", sub);
+  folder.Write("stored/pin.prt", BoxWithSheet(20));
+  folder.Write("good/pin.prt", BoxWithSheet(30));
+
+  DrawingBuilder top({47});
+  top.AddSheet({.views = {{.x = 100, .y = 80}}});
+  AssemblyBuilder assembly(top.part(), platform::NarrowText(folder / "good"));
+  assembly.Add(assembly.Add(assembly.top(), "sub.prt"), "pin.prt");
+  assembly.Finish();
+  folder.Write("job/top.prt", top.part().Build());
+  fs::create_directories(folder / "out");
+  const ConversionRequest request{
+      .input = folder / "job/top.prt",
+      .output = folder / "out/plan.dxf",
+      .configuration = folder.Write(
+          "a.ini", "[FILE CONF]\nNB=1\nDIRECTORY NAME=\"" + platform::NarrowText(folder / "lib") + "\"\n")};
+
+  ASSERT_EQ(RunConversion(request), OSTREL_DONE);
+  EXPECT_THAT(FileText(folder / "out/lect.rap"), HasSubstr("The object tables of sub.prt cannot be read"));
+  std::set<double> lengths;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder / "out")) {
+    if (file.path().extension() != ".dxf") continue;
+    for (const DxfRecord& line : DxfFile::Load(file.path()).Drawn("LINE"))
+      lengths.insert(line.Real(11) - line.Real(10));
+  }
+  EXPECT_THAT(lengths, ElementsAre(30));
 }
 
 TEST_F(Conversion, AFailureSaysWhyAndLeavesAnEarlierDrawingAlone) {

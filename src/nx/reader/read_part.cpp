@@ -37,7 +37,10 @@ void ReadSectionsAndStructure(UgPartContext& part) {
                                    .load_component_tree =
                                        [&part] {
                                          LoadUgComponentTree(part);
-                                         LocateUgComponentFiles(part, ListUgStoredComponentPaths);
+                                         // A component that a view loads loads nothing below it, and so has no
+                                         // use for the files of its own components.
+                                         if (part.inventory_mode)
+                                           LocateUgComponentFiles(part, ListUgStoredComponentPaths);
                                        }});
     if (!solids) ReportUnreadable(part, "object tables");
     return std::move(solids).value_or(UgSolidLists());

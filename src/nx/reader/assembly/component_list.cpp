@@ -8,6 +8,8 @@
 #include "nx/reader/model/model_objects.h"
 #include "nx/reader/read_part.h"
 #include "nx/records/appearance/user_colours.h"
+#include "nx/records/assembly/file_search.h"
+#include "parasolid/receive.h"
 #include "parasolid/session/kernel_session.h"
 #include "records/model_header.h"
 #include "runtime/config.h"
@@ -49,6 +51,29 @@ ListedPlacement Flattened(const st_transformation& placement) {
   return values;
 }
 
+// The paths that the files of sub-assemblies store, by file, while a keeper lives.
+struct UgStoredComponentPathFiles {
+  int keepers = 0;
+  std::map<UgFileIdentity, std::vector<std::filesystem::path>> by_file;
+};
+
+UgStoredComponentPathFiles& StoredComponentPathFiles() {
+  static UgStoredComponentPathFiles files;
+  return files;
+}
+
+// A file is taken for a part by its name, as the walk over the parts takes it, which reads it for its instances alike.
+// Asking its header first would open it twice more.
+std::vector<std::filesystem::path> ReadUgStoredComponentPaths(const std::filesystem::path& path) {
+  const PrivateSetUp set_up;
+  std::vector<std::filesystem::path> paths;
+  if (!SetSourceKindFromPath(path)) return paths;
+  for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
+    if (record.path.Length() != 0) paths.push_back(record.path.path());
+  }
+  return paths;
+}
+
 using TreesByPath = std::map<Zel_String, std::shared_ptr<ComponentInfo>>;
 
 void Expand(ComponentInfo& node, TreesByPath& trees) {
@@ -86,14 +111,19 @@ UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth 
   return IsUgFilePath(path) ? OpenUgPartFile(path, depth) : UgOpenedPart();
 }
 
+KeptUgStoredComponentPaths::KeptUgStoredComponentPaths() { ++StoredComponentPathFiles().keepers; }
+
+// Nothing is kept while no keeper lives, so that the next run starts afresh: a file may have been saved again since.
+KeptUgStoredComponentPaths::~KeptUgStoredComponentPaths() {
+  if (--StoredComponentPathFiles().keepers == 0) StoredComponentPathFiles().by_file.clear();
+}
+
 std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path) {
-  const PrivateSetUp set_up;
-  std::vector<std::filesystem::path> paths;
-  if (!IsUgFilePath(path)) return paths;
-  for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
-    if (record.path.Length() != 0) paths.push_back(record.path.path());
-  }
-  return paths;
+  UgStoredComponentPathFiles& files = StoredComponentPathFiles();
+  if (files.keepers == 0) return ReadUgStoredComponentPaths(path);
+  const UgFileIdentity file = IdentityOfFile(path);
+  if (const auto known = files.by_file.find(file); known != files.by_file.end()) return known->second;
+  return files.by_file.emplace(file, ReadUgStoredComponentPaths(path)).first->second;
 }
 
 void ExpandInternalAssemblies(ComponentInfo& node) {

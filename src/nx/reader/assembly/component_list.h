@@ -17,8 +17,19 @@ ListedComponents GetUgComponents(const std::filesystem::path& path);
 ListedComponents ListUgComponents(const std::filesystem::path& path);
 UgOpenedPart ReadUgComponentTree(const std::filesystem::path& path, UgTreeDepth depth);
 // The paths that a part stores for its instances, as the walk over the parts takes them: the `UgStoredComponentPaths`
-// of the readers of a tree.
+// of the readers of a tree. While a `KeptUgStoredComponentPaths` lives, each file is read for them once.
 std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesystem::path& path);
+
+// Keeps, while it lives, what `ListUgStoredComponentPaths` read of each file, so that a run reads a sub-assembly for
+// its paths once, however many parts that it reads show the sub-assembly in their trees. They are forgotten when the
+// outermost one ends, so that a conversion starts with none.
+class KeptUgStoredComponentPaths {
+ public:
+  KeptUgStoredComponentPaths();
+  ~KeptUgStoredComponentPaths();
+  KeptUgStoredComponentPaths(const KeptUgStoredComponentPaths&) = delete;
+  KeptUgStoredComponentPaths& operator=(const KeptUgStoredComponentPaths&) = delete;
+};
 
 inline constexpr auto& ListUgComponentsForReader = ListUgComponents;
 

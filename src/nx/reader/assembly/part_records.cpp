@@ -9,6 +9,7 @@
 #include "nx/records/assembly/occurrence_records.h"
 #include "nx/records/structure/part_structure.h"
 #include "nx/records/tables/class_records.h"
+#include "nx/records/tables/object_table.h"
 #include "nx/records/tables/units.h"
 #include "parasolid/model_units.h"
 #include "platform/encoding.h"
@@ -35,6 +36,10 @@ st_transformation PlacementOf(const UgInstanceRecord& instance, UgUnits units) {
 
 std::vector<UgPartRecord> ReadUgPartInstances() {
   UgPartContext& part = CurrentPart();
+  // Without its object tables, the part's parameters are not known either, and so neither is the unit of the
+  // placements: the walk over the parts takes none of its instances, as the tree of an assembly above it takes none of
+  // its paths.
+  if (GetUgObjectCount() == 0) return {};
   const std::vector<int32_t> objects =
       ListUgObjectsOfClass(GetUgClassTable(part, UgClassBlock::Occurrences), "OCC_instance");
   if (objects.empty()) return {};

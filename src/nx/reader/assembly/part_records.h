@@ -38,8 +38,8 @@ struct UgPartRecord {
 
 inline UgPartRecord NewUgPartRecord() { return {}; }
 
-// The instances of the current part, whose structure has been read, in object order. Instances that have no file are
-// a warning in the read report.
+// The instances of the current part, whose structure has been read, in object order; none when its object tables could
+// not be read. Instances that have no file are a warning in the read report.
 std::vector<UgPartRecord> ReadUgPartInstances();
 
 UgLayerTables GetUgLayerTables(const UgPartContext& part);

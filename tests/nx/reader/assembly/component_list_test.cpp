@@ -77,6 +77,31 @@ TEST_P(BuiltComponents, InstancesGiveTheirNamesWhereverTheirTypeStands) {
   }
 }
 
+// The paths that a sub-assembly stores are read once while a keeper lives, as in a run, and anew in the next run, after
+// the file may have been saved again. Without a keeper each call reads the file.
+TEST_P(BuiltComponents, StoredPathsAreReadOnceARun) {
+  const auto stored = [this] {
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& path : ListUgStoredComponentPaths(folder_ / "top.prt"))
+      folders.push_back(path.generic_string());
+    return folders;
+  };
+  const auto in = [](const char* folder) { return std::vector<std::string>{std::string(folder) + "/pin.prt"}; };
+  WriteTop("/first");
+  EXPECT_EQ(stored(), in("/first"));
+  WriteTop("/second");
+  EXPECT_EQ(stored(), in("/second"));
+  {
+    const KeptUgStoredComponentPaths run;
+    EXPECT_EQ(stored(), in("/second"));
+    WriteTop("/third");
+    const KeptUgStoredComponentPaths within;
+    EXPECT_EQ(stored(), in("/second"));
+  }
+  const KeptUgStoredComponentPaths next_run;
+  EXPECT_EQ(stored(), in("/third"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltComponents,
                          ::testing::Values(PartFormat{41}, PartFormat{44, true}, PartFormat{47, true, ByteOrder::Big}),
                          [](const auto& format) { return format.param.Name(); });
