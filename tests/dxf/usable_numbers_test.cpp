@@ -146,5 +146,99 @@ TEST_F(UsableNumbersTest, AHatchedBoxWhoseTopCannotBeEvaluatedDrawsNoLines) {
   EXPECT_THAT(reports.ReadReport(), HasSubstr(kSplineWarning));
 }
 
+// A trim that is not finite, where a curve's cut or sampling, or the angle of the trim's point, would not show it.
+struct DamagedTrim {
+  std::string name;
+  std::function<Ref<st_record>()> make;
+  std::string left_out;  // the warning, as the kind of the entity gives it
+};
+
+Ref<st_trimmed_curve> CircleTrimmedAtPoints(const Zel_Point3D& end) {
+  return Trimmed(Circle(2), st_trim::AtPoint({2, 0, 0}), st_trim::AtPoint(end));
+}
+
+// An angle of 90 degrees between two arcs about the origin; the end of the first arc is given.
+Ref<st_dimension> AngularDimension(const Zel_Point3D& first_arc_end) {
+  Ref<st_leader_terminator> first = ArcTerminator({10, 0, 0}, {8, 6, 0});
+  first->arc()->trim_2 = st_trim::AtPoint(first_arc_end);
+  return Dimension(ZEL_TYPE_ANGULAR_DIMENSION, {Text({TextRun("90")}), DimensionCurve({{1, 0, 0}, {12, 0, 0}}), nullptr,
+                                                first, ArcTerminator({0, 10, 0}, {6, 8, 0})});
+}
+
+const DamagedTrim kDamagedTrims[] = {
+    {"a spline trimmed at a parameter that is not a number", [] { return Trimmed(Spline(), 0.5, kNaN); }, "A spline"},
+    {"a spline trimmed at a point that is not finite",
+     [] {
+       return Trimmed(Spline(), st_trim::AtParameter(0.5), st_trim::AtPoint({kNaN, 1, 0}));
+     },
+     "A spline"},
+    {"a circle trimmed at a point whose x is not a number",
+     [] {
+       return CircleTrimmedAtPoints({kNaN, 1, 0});
+     },
+     "A circle or arc"},
+    {"a circle trimmed at a point that is not a number",
+     [] {
+       return CircleTrimmedAtPoints({kNaN, kNaN, 0});
+     },
+     "A circle or arc"},
+    {"a circle trimmed at a parameter that is not a number", [] { return Trimmed(Circle(2), 0, kNaN); },
+     "A circle or arc"},
+    {"an ellipse trimmed at a parameter that is not a number", [] { return Trimmed(Ellipse(4, 2), 0, kNaN); },
+     "An ellipse"},
+    {"a segment trimmed at a point that is not finite",
+     [] {
+       return Composite({CircleTrimmedAtPoints({kNaN, 1, 0}), Line(0, 2, 2, 0)});
+     },
+     "A curve"},
+    {"the arc edge of a hatch",
+     [] {
+       return Hatch({CircleTrimmedAtPoints({kNaN, 1, 0})});
+     },
+     "A hatch"},
+    {"an arc edge of a hatch among other edges",
+     [] {
+       return Hatch({Composite({CircleTrimmedAtPoints({kNaN, 1, 0}), Line(0, 2, 2, 0)})});
+     },
+     "A hatch"},
+    {"an elliptic edge of a hatch among other edges",
+     [] {
+       return Hatch({Composite({Trimmed(Ellipse(2, 1), 0, kNaN), Line(0, 1, 2, 0)})});
+     },
+     "A hatch"},
+    {"the arc of an angular dimension",
+     [] {
+       return AngularDimension({kNaN, 1, 0});
+     },
+     "A dimension"},
+};
+
+// The ways that the writer takes: three versions, and curves as polylines.
+struct Road {
+  std::string name;
+  int version;
+  bool as_polylines = false;
+};
+
+const Road kRoads[] = {{"2000", 15}, {"R14", 14}, {"R12", 9}, {"curves as polylines", 15, true}};
+
+TEST_F(UsableNumbersTest, ATrimThatIsNotFiniteLeavesOutItsEntityWithTheWarningOfItsKind) {
+  for (const Road& road : kRoads) {
+    config_->dxf.version = road.version;
+    config_->transformation.curve_to_polyline = road.as_polylines ? 1 : 0;
+    EXPECT_THAT(Write({AngularDimension({8, 6, 0})}).Drawn("ARC"), testing::SizeIs(2)) << road.name;
+    for (const DamagedTrim& damaged : kDamagedTrims) {
+      CapturedReports reports;
+      EXPECT_THAT(TypesOf(Write({Line(0, 20, 5, 20), damaged.make()}).Drawn()), ElementsAre("LINE"))
+          << road.name << ", " << damaged.name;
+      const std::string report = reports.ReadReport();
+      EXPECT_EQ(Count(report, "WARNING: " + damaged.left_out + " whose numbers are not finite was left out."), 1u)
+          << road.name << ", " << damaged.name << ":\n"
+          << report;
+      EXPECT_EQ(Count(report, "WARNING"), 1u) << road.name << ", " << damaged.name << ":\n" << report;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ostrel::test
