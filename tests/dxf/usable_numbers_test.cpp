@@ -240,5 +240,53 @@ TEST_F(UsableNumbersTest, ATrimThatIsNotFiniteLeavesOutItsEntityWithTheWarningOf
   }
 }
 
+// A value beside a surface-texture symbol, or a text beside a tolerancing symbol drawn in R12, reads as another
+// value without its figure: the figure's strokes are pieces of the text, and go with it.
+TEST_F(UsableNumbersTest, ADrawnSymbolGoesWholeOrNotAtAll) {
+  struct SymbolRoad {
+    std::string name;
+    int version;
+    bool all_mtext;  // HUNDARIL, where ROUGHNESS_TO_GEOM draws the symbol
+  };
+  const SymbolRoad roads[] = {{"2000", 15, false},
+                              {"R14", 14, false},
+                              {"R12", 9, false},
+                              {"all MTEXT", 15, true},
+                              {"all MTEXT in R14", 14, true}};
+  const auto roughness = [](double anchor_x, bool flagged) {
+    const Ref<st_composite_text> text = Text({TextRun("E", 6), TextRun("3.2")});
+    text->symbol_flag = flagged;
+    text->collected_text[0]->style = {.box_height = 1, .box_slant_angle = kPi / 2, .x = anchor_x};
+    return text;
+  };
+  config_->dxf.roughness_to_geom = 1;
+  for (const SymbolRoad& road : roads) {
+    config_->dxf.version = road.version;
+    config_->attribute.hundaril = road.all_mtext ? 1 : 0;
+    const DxfFile whole = Write({roughness(0, !road.all_mtext)});
+    EXPECT_THAT(TypesOf(whole.Drawn()), testing::IsSupersetOf({"POLYLINE", "CIRCLE"})) << road.name;
+    EXPECT_THAT(TextsOf(whole.Drawn(road.all_mtext ? "MTEXT" : "TEXT"), 1), ElementsAre("3.2")) << road.name;
+
+    CapturedReports reports;
+    EXPECT_THAT(TypesOf(Write({Line(0, 20, 5, 20), roughness(kNaN, !road.all_mtext)}).Drawn()), ElementsAre("LINE"))
+        << road.name;
+    const std::string report = reports.ReadReport();
+    EXPECT_EQ(Count(report, "WARNING: A text whose numbers are not finite was left out."), 1u) << road.name;
+    EXPECT_EQ(Count(report, "WARNING"), 1u) << road.name << ":\n" << report;
+  }
+
+  config_->attribute.hundaril = 0;
+  config_->dxf.version = 9;
+  const auto tolerance = [](double symbol_x) {
+    const Ref<st_composite_text> text = Text({TextRun("j", 1003), TextRun("0.05")});
+    text->collected_text[0]->position().x = symbol_x;
+    return text;
+  };
+  EXPECT_THAT(TextsOf(Write({tolerance(1)}).Drawn("TEXT"), 1), ElementsAre("0.05"));
+  CapturedReports reports;
+  EXPECT_THAT(TypesOf(Write({Line(0, 20, 5, 20), tolerance(kNaN)}).Drawn()), ElementsAre("LINE"));
+  EXPECT_EQ(Count(reports.ReadReport(), "WARNING"), 1u) << reports.ReadReport();
+}
+
 }  // namespace
 }  // namespace ostrel::test
