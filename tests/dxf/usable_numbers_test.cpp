@@ -83,8 +83,9 @@ const Weights kUnusable[] = {
     {"the weights of the first span 1e-10", {1e-10, 1e-10, 1e-10, 1e-10, 1}},
 };
 
-// The weight of a point inside, which its neighbours outweigh everywhere.
-const std::vector<double> kOutweighed = {1, 1, 1e-9, 1, 1};
+// The weight of a point inside, which its neighbours outweigh everywhere. They are no larger, so that the kit that
+// raises and clamps splines, which takes weights within a range of 1e5, takes them too.
+const std::vector<double> kOutweighed = {1e-5, 1e-5, 1e-9, 1e-5, 1e-5};
 const std::vector<double> kOnes(5, 1.0);
 
 TEST_F(UsableNumbersTest, ASplineThatCannotBeEvaluatedIsLeftOutOnEveryRoad) {
