@@ -18,8 +18,8 @@ void WriteView(DxfWriterContext& writer, st_view& view, const Zel_Point3D& place
 void WriteEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select,
                  const std::optional<st_transformation>& view_transformation = {});
 
-// The same for a piece of an entity that the caller writes: it goes or stays with the whole, which the caller's own
-// entity leaves out.
+// The same for a piece of an entity that the caller is writing, such as a stroke of a symbol that it draws. Nothing is
+// taken back here: a piece that cannot be written leaves out the whole entity, at the gate of WriteEntity above it.
 void WritePartOfEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select);
 
 // Whether each element of a set is an entity of its own, that goes alone, or a piece of the entity that the set is
