@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -238,6 +237,16 @@ bool WeightSumFallsToLeast(const st_b_spline_curve& spline) {
   return false;
 }
 
+// Whether no point overflows where the evaluator multiplies it by its weight, before it adds them up.
+bool WeightedPointsAreFinite(const st_b_spline_curve& spline) {
+  const auto& points = spline.control_points_list;
+  const auto& weights = spline.weights_data;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!IsFinite(i < weights.size() ? points[i] * weights[i] : points[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool st_points_equal(const Zel_Point3D& a, const Zel_Point3D& b, double tolerance, int dimension) {
@@ -278,16 +287,9 @@ std::vector<Zel_Point3D> CurveControlPoints(AnyCurve curve) {
 const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).Get<st_b_spline_curve>(); }
 
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline) {
-  const auto& points = spline.control_points_list;
-  const auto& weights = spline.weights_data;
-  // The evaluator multiplies each point by its weight before it adds them up.
-  const auto weighted_is_finite = [&](std::size_t index) {
-    return IsFinite(index < weights.size() ? points[index] * weights[index] : points[index]);
-  };
   return bspline::Knots{spline.knots, spline.degree}.Ascend() &&
-         std::ranges::all_of(weights, [](double weight) { return weight > 0 && std::isfinite(weight); }) &&
-         std::ranges::all_of(std::views::iota(std::size_t{0}, points.size()), weighted_is_finite) &&
-         !WeightSumFallsToLeast(spline);
+         std::ranges::all_of(spline.weights_data, [](double weight) { return weight > 0 && std::isfinite(weight); }) &&
+         WeightedPointsAreFinite(spline) && !WeightSumFallsToLeast(spline);
 }
 
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance) {
