@@ -218,6 +218,10 @@ void WriteSelected(DxfWriterContext& writer, st_tagged_select& select,
   WriteAnnotation(writer, entity);
 }
 
+bool IsShown(const Ref<st_tagged_select>& select) {
+  return select && select->entity && !select->header.IsBlanked() && !select->entity->header.IsBlanked();
+}
+
 }  // namespace
 
 void WriteView(DxfWriterContext& writer, st_view& view, const Zel_Point3D& place) {
@@ -242,7 +246,7 @@ void WriteView(DxfWriterContext& writer, st_view& view, const Zel_Point3D& place
 
 void WriteEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select,
                  const std::optional<st_transformation>& view_transformation) {
-  if (!select || !select->entity || select->header.IsBlanked() || select->entity->header.IsBlanked()) return;
+  if (!IsShown(select)) return;
   // Every entity of a drawing comes this way, and goes into the file whole or not at all.
   const DxfFileMark mark = MarkDxfFile(writer);
   WriteSelected(writer, *select, view_transformation);
@@ -251,7 +255,11 @@ void WriteEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select,
   WriteReadReportWarning(std::string(WhatIsLeftOut(*select->entity)) + " whose numbers are not finite was left out.");
 }
 
-void WriteGeometricSet(DxfWriterContext& writer, st_geometric_set& set) {
+void WritePartOfEntity(DxfWriterContext& writer, const Ref<st_tagged_select>& select) {
+  if (IsShown(select)) WriteSelected(writer, *select, std::nullopt);
+}
+
+void WriteGeometricSet(DxfWriterContext& writer, st_geometric_set& set, SetElements elements) {
   if (set.specific) set.specific->header.view_id = set.header.view_id;
   if (auto* curves = As<st_geometric_curve_set>(set.specific)) return WriteCurveSet(writer, *curves);
   if (auto* replica = As<st_geometric_set_replica>(set.specific)) return WriteGeometricSetReplica(writer, *replica);
@@ -260,7 +268,10 @@ void WriteGeometricSet(DxfWriterContext& writer, st_geometric_set& set) {
     element->header.subordinate_flag = kElementOfSet;
     element->header.view_id = set.header.view_id;
   }
-  WriteAsBlock(writer, [&] { WriteEntities(writer, set.elements); });
+  WriteAsBlock(writer, [&] {
+    if (elements == SetElements::Alone) return WriteEntities(writer, set.elements);
+    for (const Ref<st_tagged_select>& element : set.elements) WritePartOfEntity(writer, element);
+  });
 }
 
 }  // namespace ostrel

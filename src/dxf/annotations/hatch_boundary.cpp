@@ -178,6 +178,15 @@ bool AddCurveEdges(HatchPath& path, const Ref<st_curve_select>& curve) {
   return true;
 }
 
+bool IsFiniteEdge(const HatchEdge& edge) {
+  if (const auto* line = std::get_if<LineEdge>(&edge)) return IsFinite(line->start) && IsFinite(line->end);
+  if (const auto* arc = std::get_if<ArcEdge>(&edge)) {
+    return IsFinite(arc->centre) && std::isfinite(arc->radius) && std::isfinite(arc->angles.start) &&
+           std::isfinite(arc->angles.end);
+  }
+  return true;  // an accepted spline
+}
+
 }  // namespace
 
 std::optional<HatchPath> GatherHatchPath(const Ref<st_curve_select>& boundary) {
@@ -185,9 +194,11 @@ std::optional<HatchPath> GatherHatchPath(const Ref<st_curve_select>& boundary) {
   HatchPath path;
   if (KindOf(boundary) == ZEL_TYPE_LINE) return path;  // a line alone bounds nothing
   if (!AddCurveEdges(path, boundary)) return std::nullopt;
-  // Sampled as a whole, a damaged piece would give no points, and leave a gap without a word: the edges are gathered
-  // first for that.
-  if (KindOf(boundary) == ZEL_TYPE_COMPOSITE_CURVE && CurrentOptions().transformation.curve_to_polyline == 1) {
+  // Sampled as a whole, a damaged piece would give no points, and leave a gap without a word, and a trim that is not
+  // finite would give the whole of its curve: the edges are gathered first for that, and such a trim's edge is kept
+  // for the writers to refuse.
+  if (KindOf(boundary) == ZEL_TYPE_COMPOSITE_CURVE && CurrentOptions().transformation.curve_to_polyline == 1 &&
+      std::ranges::all_of(path, IsFiniteEdge)) {
     path.clear();
     AddLineEdges(path, st_curve_to_polyline(boundary)->points);
   }

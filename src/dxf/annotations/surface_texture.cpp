@@ -79,7 +79,8 @@ void WriteSymbolTextGeometry(DxfWriterContext& writer, st_composite_text& text) 
     if (!ShowsNothing((*run)->item.literal)) values->collected_text.push_back(*run);
   }
   if (!values->collected_text.empty()) AddElement(set, values);
-  WriteGeometricSet(writer, set);
+  // A value without its figure would be read as another value, so the symbol goes whole or not at all.
+  WriteGeometricSet(writer, set, SetElements::Together);
 }
 
 }  // namespace ostrel

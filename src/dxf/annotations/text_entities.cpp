@@ -95,14 +95,15 @@ void WriteRunAsMtext(DxfWriterContext& writer, const st_header& header, const st
   WriteGroup(out, group::text::kFlow, kLeftToRight);
 }
 
-// Draws the symbols of a run, and leaves blanks for them in its text.
+// Draws the symbols of a run, and leaves blanks for them in its text. The strokes are pieces of the text, which goes
+// with them whole or not at all.
 void WriteSymbolsAsGeometry(DxfWriterContext& writer, const st_header& header, st_text_occurrence& run) {
   if (run.item.literal.starts_with('^')) run.item.literal.front() = 'k';
   const GlyphGeometry glyphs = st_symbol_text_to_geometry(run);
   for (const Ref<st_tagged_select>& stroke : glyphs.set->elements) {
     st_set_entity_header(stroke->entity.get(), header);
     stroke->header = header;
-    WriteEntity(writer, stroke);
+    WritePartOfEntity(writer, stroke);
   }
 }
 

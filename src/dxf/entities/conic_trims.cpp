@@ -2,6 +2,7 @@
 #include "dxf/entities/conic_trims.h"
 
 #include <cmath>
+#include <limits>
 
 #include "records/vector_algebra.h"
 
@@ -12,12 +13,18 @@ double DegreesOf(const Zel_Vector3D& direction) { return RadiansToDegrees(st_vec
 
 double AngleOnSheet(const st_axis2_placement& placement, const st_trim& trim, double natural) {
   if (trim.empty()) return natural;
+  // The angle of a direction that is not finite comes out as that of one axis or another.
+  if (!IsFiniteTrim(trim)) return std::numeric_limits<double>::quiet_NaN();
   if (trim.LeadsWithPoint()) return DegreesOf(*trim.point - placement.location);
   const double turn = RadiansToDegrees(*trim.parameter);
   return DegreesOf(placement.ref_direction) + (RunsClockwise(placement) ? -turn : turn);
 }
 
 }  // namespace
+
+bool IsFiniteTrim(const st_trim& trim) {
+  return (!trim.parameter || std::isfinite(*trim.parameter)) && (!trim.point || IsFinite(*trim.point));
+}
 
 ArcAngles AnglesOnSheet(const st_circle& circle, const CurveTrims& trims) {
   const bool clockwise = RunsClockwise(circle.position);

@@ -5,12 +5,17 @@
 
 namespace ostrel {
 
+// Whether each value that the trim holds is finite. One that is not makes its curve not finite: no conversion may take
+// it for another trim, or for none.
+bool IsFiniteTrim(const st_trim& trim);
+
 // The part of a curve that is drawn. An empty trim is the curve's own start or end.
 struct CurveTrims {
   st_trim start;
   st_trim end;
 
   bool empty() const { return start.empty() && end.empty(); }
+  bool IsFinite() const { return IsFiniteTrim(start) && IsFiniteTrim(end); }
 };
 
 // Whether the conic is seen from behind, so that its parameter runs clockwise on the sheet.
@@ -18,7 +23,8 @@ inline bool RunsClockwise(const st_axis2_placement& placement) {
   return !placement.two_dimensional && placement.axis.z < 0;
 }
 
-// Degrees from the sheet's X axis. The arc runs counter-clockwise from `start` to `end`; neither is normalised.
+// Degrees from the sheet's X axis. The arc runs counter-clockwise from `start` to `end`; neither is normalised. The
+// angle of a trim that is not finite is not a number, which the group writers refuse.
 struct ArcAngles {
   double start;
   double end;

@@ -131,6 +131,8 @@ void WriteBsplineCurve(DxfWriterContext& writer, st_b_spline_curve& spline, cons
 
 void WriteTrimmedOrCutCurve(DxfWriterContext& writer, st_trimmed_curve& curve, const st_header& header) {
   if (const st_b_spline_curve* basis = HeldBspline(curve); basis && !AcceptSplineNumbers(*basis)) return;
+  // A cut or a sampling that fails on a trim that is not finite would give the whole basis.
+  if (!CurveTrims{curve.trim_1, curve.trim_2}.IsFinite()) return RefuseNumber(GetDxfStream(writer));
   if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
   // The spline writer takes no trims, so a B-spline of any kind is written as its piece.
   if (HeldAs<st_b_spline_curve>(curve.basis_curve)) {

@@ -30,16 +30,11 @@ constexpr std::string_view kThreeDimensionalVertex = "    32";
 // AutoCAD refuses a flatter ellipse.
 constexpr double kLeastAxisRatio = 1e-6;
 
-bool IsFiniteTrim(const st_trim& trim) {
-  return (!trim.parameter || std::isfinite(*trim.parameter)) && (!trim.point || IsFinite(*trim.point));
-}
-
 // An ellipse may be sampled before it is written, and a sample that is not finite is dropped without a word.
 bool HoldsFiniteNumbers(const st_ellipse& ellipse, const CurveTrims& trims) {
   const st_axis2_placement& position = ellipse.position;
   return IsFinite(position.location) && IsFinite(position.ref_direction) && IsFinite(position.axis) &&
-         std::isfinite(ellipse.semi_axis_1) && std::isfinite(ellipse.semi_axis_2) && IsFiniteTrim(trims.start) &&
-         IsFiniteTrim(trims.end);
+         std::isfinite(ellipse.semi_axis_1) && std::isfinite(ellipse.semi_axis_2) && trims.IsFinite();
 }
 
 void WriteVertices(DxfWriterContext& writer, const st_polyline& polyline) {

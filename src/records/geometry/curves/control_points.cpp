@@ -2,6 +2,7 @@
 #include "records/geometry/curves/control_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -147,6 +148,105 @@ class ExtremesAlong {
   std::optional<Extreme> back_, forth_;
 };
 
+// A weight above this keeps the weighted sum of a span above kLeastWeightSum whatever the rounding: on the domain the
+// sum is a mean of the weights of the span.
+constexpr double kSafeWeight = 2 * kLeastWeightSum;
+// Halving a piece of a polynomial brings its Bezier coefficients closer to it by a factor of about four. After this
+// many halvings a piece is a trillionth of its span, and its coefficients lie within about the square of that of the
+// sum: a piece that is still undecided then holds a point where the sum just touches the bound, and is taken as
+// reaching it.
+constexpr int kMostHalvings = 40;
+// The pieces that one span may be split into before it is taken as reaching the bound. The sum of a span of degree p
+// turns at most p - 1 times, and only pieces near a turn that comes close to the bound are split again.
+constexpr int kMostPieces = 4096;
+
+using Coefficients = bspline::BasisRow;
+
+// The blossom of the weighted sum on the span that ends at flat knot `span` + 1, at the parameters `at`, one for each
+// degree (de Boor's algorithm with a parameter of its own at each level).
+double WeightBlossom(std::span<const double> knots, std::span<const double> weights, int degree, int span,
+                     std::span<const double> at) {
+  Coefficients sums{};
+  for (int j = 0; j <= degree; ++j) sums[j] = weights[span - degree + j];
+  for (int level = 1; level <= degree; ++level) {
+    for (int j = degree; j >= level; --j) {
+      const double left = knots[span - degree + j], right = knots[span + j + 1 - level];
+      const double share = (at[level - 1] - left) / (right - left);
+      sums[j] = (1 - share) * sums[j - 1] + share * sums[j];
+    }
+  }
+  return sums[degree];
+}
+
+// The Bezier coefficients of the weighted sum over the non-empty span [knots[span], knots[span + 1]].
+Coefficients BezierWeightSums(std::span<const double> knots, std::span<const double> weights, int degree, int span) {
+  Coefficients coefficients{};
+  std::array<double, bspline::kMaxDegree> at{};
+  for (int j = 0; j <= degree; ++j) {
+    std::fill_n(at.begin(), degree - j, knots[span]);
+    std::fill_n(at.begin() + degree - j, j, knots[span + 1]);
+    coefficients[j] = WeightBlossom(knots, weights, degree, span, std::span(at).first(degree));
+  }
+  return coefficients;
+}
+
+// Whether a polynomial, given by its Bezier coefficients, falls to kLeastWeightSum or below. Its coefficients bound it
+// from below and its end coefficients are its values at the ends, so a piece is split in halves (de Casteljau) until
+// each is decided.
+bool BezierFallsToLeastSum(const Coefficients& whole, int degree) {
+  struct Piece {
+    Coefficients coefficients;
+    int halvings;
+  };
+  std::vector<Piece> pieces{{whole, 0}};
+  for (int count = 0; !pieces.empty(); ++count) {
+    const Piece piece = pieces.back();
+    pieces.pop_back();
+    const auto used = std::span(piece.coefficients).first(static_cast<std::size_t>(degree) + 1);
+    if (std::ranges::min(used) > kLeastWeightSum) continue;
+    if (used.front() <= kLeastWeightSum || used.back() <= kLeastWeightSum) return true;
+    if (piece.halvings == kMostHalvings || count == kMostPieces) return true;
+    Piece left{{}, piece.halvings + 1}, right{piece.coefficients, piece.halvings + 1};
+    for (int level = 0; level <= degree; ++level) {
+      left.coefficients[level] = right.coefficients[0];
+      for (int j = 0; j + level < degree; ++j) {
+        right.coefficients[j] = (right.coefficients[j] + right.coefficients[j + 1]) / 2;
+      }
+    }
+    pieces.push_back(left);
+    pieces.push_back(right);
+  }
+  return false;
+}
+
+// Whether the weighted sum of the basis functions falls to kLeastWeightSum or below somewhere on the domain. A spline
+// whose knots or weights do not fit its points is left to the checks of its counts.
+bool WeightSumFallsToLeast(const st_b_spline_curve& spline) {
+  const auto& weights = spline.weights_data;
+  if (std::ranges::all_of(weights, [](double weight) { return weight > kSafeWeight; })) return false;
+  const std::optional<Domain> domain = DomainOf(spline);
+  const int degree = spline.degree;
+  const int point_count = static_cast<int>(spline.control_points_list.size());
+  if (!domain || std::ssize(weights) < point_count) return false;
+  const auto small = [](double weight) { return weight <= kSafeWeight; };
+  for (int span = degree; span < point_count; ++span) {
+    const auto span_weights = std::span(weights).subspan(span - degree, degree + 1);
+    if (!(domain->knots[span] < domain->knots[span + 1]) || std::ranges::none_of(span_weights, small)) continue;
+    if (BezierFallsToLeastSum(BezierWeightSums(domain->knots, weights, degree, span), degree)) return true;
+  }
+  return false;
+}
+
+// Whether no point overflows where the evaluator multiplies it by its weight, before it adds them up.
+bool WeightedPointsAreFinite(const st_b_spline_curve& spline) {
+  const auto& points = spline.control_points_list;
+  const auto& weights = spline.weights_data;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!IsFinite(i < weights.size() ? points[i] * weights[i] : points[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool st_points_equal(const Zel_Point3D& a, const Zel_Point3D& b, double tolerance, int dimension) {
@@ -189,7 +289,7 @@ const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).G
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline) {
   return bspline::Knots{spline.knots, spline.degree}.Ascend() &&
          std::ranges::all_of(spline.weights_data, [](double weight) { return weight > 0 && std::isfinite(weight); }) &&
-         std::ranges::all_of(spline.control_points_list, [](const Zel_Point3D& point) { return IsFinite(point); });
+         WeightedPointsAreFinite(spline) && !WeightSumFallsToLeast(spline);
 }
 
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance) {
