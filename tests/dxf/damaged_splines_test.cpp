@@ -195,15 +195,16 @@ TEST_F(DamagedSplinesTest, AHatchWhoseBoundaryHoldsADamagedSplineIsLeftOutWhole)
   }
 }
 
-// Weights above 0 but too small to divide by leave no point of the curve that can be worked out. The SPLINE keeps them,
-// as a reader divides them out; the roads that sample the curve into a polyline have nothing to write, and say so.
-TEST_F(DamagedSplinesTest, ASplineOfWhichNoPointCanBeWorkedOutIsLeftOutOfPolylinesWithAWarning) {
+// Weights above 0 but too small to divide by leave no point of the curve that can be worked out: the roads that sample
+// the curve have nothing to write, and a reader that divides by them draws the curve through the origin. Every road
+// leaves such a spline out, and says so once.
+TEST_F(DamagedSplinesTest, ASplineOfWhichNoPointCanBeWorkedOutIsLeftOutOnEveryRoadWithAWarning) {
   struct Case {
     std::string name;
     int version;
     bool as_polylines;
   };
-  const Case cases[] = {{"R12", 9, false}, {"polylines", 15, true}};
+  const Case cases[] = {{"R12", 9, false}, {"polylines", 15, true}, {"2000", 15, false}};
   for (const Case& c : cases) {
     config_->dxf.version = c.version;
     config_->transformation.curve_to_polyline = c.as_polylines ? 1 : 0;
@@ -215,11 +216,6 @@ TEST_F(DamagedSplinesTest, ASplineOfWhichNoPointCanBeWorkedOutIsLeftOutOfPolylin
     EXPECT_THAT(report, HasSubstr(kWarning)) << c.name;
     EXPECT_EQ(report.find(kWarning), report.rfind(kWarning)) << c.name << ": more than once";
   }
-  config_->dxf.version = 15;
-  config_->transformation.curve_to_polyline = 0;
-  const Ref<st_b_spline_curve> spline = Cubic();
-  spline->weights_data.assign(spline->weights_data.size(), 1e-300);
-  EXPECT_THAT(WriteOne(spline).Reals(41), testing::Each(1e-300));
 }
 
 }  // namespace
