@@ -313,5 +313,32 @@ TEST_F(SplineDomainTest, ATrimThatIsNoNumberWritesNoPiece) {
   }
 }
 
+// The kit takes no weights further apart than a factor of 1e5, so it cannot cut this spline: a piece long enough is
+// refitted, and one too short for that is left out, not written as the whole spline.
+TEST_F(SplineDomainTest, APieceThatNeitherTheKitNorARefitCanMakeIsLeftOut) {
+  const Ref<st_b_spline_curve> far_apart =
+      WithKnots({0, 0, 0, 1, 2, 2, 2}, {{0, 0, 0}, {1, 2, 0}, {2, -1, 0}, {3, 0, 0}}, {1, 1e-4, 1e3, 1});
+  for (const Road& road : kRoads) {
+    config_->dxf.version = road.version;
+    config_->transformation.curve_to_polyline = road.polylines ? 1 : 0;
+    CapturedReports reports;
+    EXPECT_THAT(Write({Trimmed(far_apart, 0.5, 0.50005)}).Entities(), IsEmpty()) << road.name;
+    EXPECT_THAT(reports.ReadReport(), HasSubstr(kCutWarning)) << road.name;
+    EXPECT_EQ(Write({Trimmed(far_apart, 0.5, 1.5)}).Entities().size(), road.name == "2000" ? 1u : 52u) << road.name;
+  }
+  // The refit, too, finds a trim point where it lies on a basis of any kind.
+  config_->dxf.version = 15;
+  config_->transformation.curve_to_polyline = 0;
+  const Ref<st_b_spline_curve> uniform =
+      OfKind(ZEL_TYPE_RATIONAL_B_SPLINE_CURVE, {{0, 0, 0}, {1, 2, 0}, {2, -1, 0}, {3, 0, 0}}, {1, 1, 1, 1e-6});
+  const Truth truth(*uniform, 0.2, 0.6);
+  const DxfRecord piece =
+      WriteOne(Trimmed(uniform, st_trim::AtPoint(truth.At(truth.start)), st_trim::AtPoint(truth.At(truth.end))));
+  ASSERT_EQ(piece.type, "SPLINE");
+  const Points written = SplineOf(piece).control_points_list;
+  EXPECT_THAT(written.front(), IsWithin(1e-6, truth.At(truth.start)));
+  EXPECT_THAT(written.back(), IsWithin(1e-6, truth.At(truth.end)));
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -224,12 +224,12 @@ KitInterval PartOver(const KitBSplineCurve& piece, KitInterval range) {
 // The part of the curve over `range`, within its domain: each piece between the breaks that the range reaches is cut
 // by `cut`, which is given the kit's curve of the piece and the part of its interval to keep, and the cut pieces are
 // joined. A part too short to cut beside a break is where the curve breaks apart there, a point, and is passed over; a
-// range too short to cut gives the line between its ends. Null when the kit refuses a piece, or fails to cut one.
+// range too short to cut in any piece gives the line between its ends. Null when the kit refuses a piece, or fails to
+// cut one.
 template <typename Cut>
 Ref<st_b_spline_curve> CutBetweenBreaks(const FlatCurve& curve, KitInterval range, Cut cut) {
   if (!IsFiniteInterval(range)) return nullptr;
   const double shortest = ShortestCut(curve);
-  if (!(range.Length() >= shortest)) return LineBetweenEnds(curve, range);
   auto pieces = KitPieces(curve);
   if (!pieces) return nullptr;
   std::erase_if(*pieces, [&](const KitBSplineCurve& piece) { return !(PartOver(piece, range).Length() >= shortest); });
