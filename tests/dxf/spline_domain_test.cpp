@@ -15,6 +15,7 @@
 #include "records/bridges/spline_records.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "support/dxf_splines.h"
+#include "support/spline_builders.h"
 #include "support/spline_samples.h"
 
 namespace ostrel::test {
@@ -36,20 +37,6 @@ struct Road {
 
 const Road kRoads[] = {{"2000", 15, false}, {"R12", 9, false}, {"CURVE_TO_POLYLINE", 15, true}};
 constexpr double kScales[] = {1e-6, 1, 1e3};
-
-// The degree is what the knots and the points leave.
-Ref<st_b_spline_curve> WithKnots(const std::vector<double>& flat_knots, Points points,
-                                 std::vector<double> weights = {}) {
-  Ref<st_b_spline_curve> spline = st_new_rational_b_spline_curve_with_knots();
-  spline->degree = static_cast<int>(flat_knots.size() - points.size()) - 1;
-  auto [values, multiplicities] = bspline::GatherKnots(flat_knots);
-  spline->knots = std::move(values);
-  spline->knot_multiplicities = std::move(multiplicities);
-  if (weights.empty()) weights.assign(points.size(), 1.0);
-  spline->control_points_list = std::move(points);
-  spline->weights_data = std::move(weights);
-  return spline;
-}
 
 std::vector<double> Scaled(std::vector<double> values, double scale) {
   for (double& value : values) value *= scale;
@@ -143,16 +130,6 @@ double Straying(const DxfFile& file, const Truth& truth) {
   return StrayingOfVertices(vertices, truth);
 }
 
-// The diagonal of the box around the control points.
-double Size(const st_b_spline_curve& spline) {
-  Zel_Point3D low = spline.control_points_list.front(), high = low;
-  for (const Zel_Point3D& point : spline.control_points_list) {
-    low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
-  }
-  return Distance(low, high);
-}
-
 // One line of the table that OSTREL_SPLINE_TABLE asks for.
 void Tabulate(const std::string& name, double scale, const Road& road, double straying) {
   if (std::getenv("OSTREL_SPLINE_TABLE") == nullptr) return;
@@ -178,7 +155,8 @@ class SplineRoadsTest : public WriterTest {
         const Truth truth(*c.basis, c.start, c.end);
         const double straying = Straying(Write({c.record}), truth);
         Tabulate(c.name, scale, road, straying);
-        EXPECT_LE(straying, 1e-9 * Size(*c.basis)) << c.name << " at scale " << scale << ", " << road.name;
+        EXPECT_LE(straying, 1e-9 * ControlBoxDiagonal(*c.basis))
+            << c.name << " at scale " << scale << ", " << road.name;
       }
     }
   }
