@@ -57,6 +57,10 @@ bool Knots::Ascend() const {
   return std::ranges::all_of(values, [](double knot) { return std::isfinite(knot); }) && std::ranges::is_sorted(values);
 }
 
+double KnotMergeDistance(std::span<const double> flat) {
+  return flat.empty() ? 0.0 : kKnotMergeShare * (flat.back() - flat.front());
+}
+
 std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, std::span<const int> multiplicities,
                                                 std::size_t expected_count) {
   if (values.size() != multiplicities.size()) return std::nullopt;

@@ -13,9 +13,11 @@ namespace ostrel::bspline {
 inline constexpr int kMaxDegree = 32;
 inline constexpr int kMaxDerivative = 5;
 
-// Knots that lie closer than this to the first of their run are one knot: so a spline is read from a part, and so it
-// is cut where it may break apart.
+// Knots that lie closer than this to the first of their run are one knot: so a spline is read from a part.
 inline constexpr double kKnotMergeDistance = 1e-7;
+// Knots that lie closer than this share of the knot range to the first of their run are one knot where a curve is cut
+// where it may break apart: at the reader's distance over a unit, and as far at any scale of the knots.
+inline constexpr double kKnotMergeShare = 1e-7;
 
 // Which of the two spans that meet at a knot a parameter on that knot belongs to.
 enum class Side {
@@ -57,6 +59,9 @@ struct DistinctKnots {
 // one for each value, and add up to `expected_count`.
 std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, std::span<const int> multiplicities,
                                                 std::size_t expected_count);
+
+// kKnotMergeShare of the range from the first of the flat knots to the last; 0 for none.
+double KnotMergeDistance(std::span<const double> flat);
 
 // Gathers runs of knots that equal the first of the run or lie closer to it than `tolerance`.
 DistinctKnots GatherKnots(std::span<const double> flat, double tolerance = 0.0);

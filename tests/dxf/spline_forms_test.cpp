@@ -14,6 +14,7 @@
 #include "records/geometry/curves/control_points.h"
 #include "support/dxf_splines.h"
 #include "support/near_point.h"
+#include "support/spline_builders.h"
 #include "support/spline_samples.h"
 
 namespace ostrel::test {
@@ -51,20 +52,6 @@ Ref<st_b_spline_curve> ArcSeenEdgeOn(const Zel_Point3D& base, const Zel_Vector3D
 
 // x = 12 t (1 - t) + 4 t^2 turns back at t = 3/4, where x is 4.5.
 Ref<st_b_spline_curve> Overshooting() { return Bezier({{0, 0, 0}, {6, 0, 0}, {4, 0, 0}}, {1, 1, 1}); }
-
-// The degree is what the knots and the points leave.
-Ref<st_b_spline_curve> WithKnots(const std::vector<double>& flat_knots, Points points,
-                                 std::vector<double> weights = {}) {
-  Ref<st_b_spline_curve> spline = st_new_b_spline_curve(ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS);
-  spline->degree = static_cast<int>(flat_knots.size() - points.size()) - 1;
-  auto [values, multiplicities] = bspline::GatherKnots(flat_knots);
-  spline->knots = std::move(values);
-  spline->knot_multiplicities = std::move(multiplicities);
-  if (weights.empty()) weights.assign(points.size(), 1.0);
-  spline->control_points_list = std::move(points);
-  spline->weights_data = std::move(weights);
-  return spline;
-}
 
 // The curve over its domain, where all its basis functions are there, and the knots inside.
 struct Domain {
@@ -107,16 +94,6 @@ double Straying(const DxfRecord& entity, const st_b_spline_curve& spline) {
   most = std::max(std::abs(written.start - original.start), std::abs(written.end - original.end));
   for (const double t : original.parameters) most = std::max(most, Distance(written.At(t), original.At(t)));
   return most;
-}
-
-// The diagonal of the box around the control points.
-double Size(const st_b_spline_curve& spline) {
-  Zel_Point3D low = spline.control_points_list.front(), high = low;
-  for (const Zel_Point3D& point : spline.control_points_list) {
-    low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
-  }
-  return Distance(low, high);
 }
 
 TEST_F(SplineFormsTest, ASplineOnOneLineIsTheLineThatItCovers) {
@@ -217,7 +194,7 @@ TEST_F(SplineFormsTest, EverySplineIsWrittenAsTheSameCurve) {
       EXPECT_THAT(written.front(), IsWithin(1e-9, original.At(original.start))) << test.name;
       EXPECT_THAT(written.back(), IsWithin(1e-9, original.At(original.end))) << test.name;
     }
-    EXPECT_LE(Straying(entity, *test.spline), 1e-9 * Size(*test.spline)) << test.name;
+    EXPECT_LE(Straying(entity, *test.spline), 1e-9 * ControlBoxDiagonal(*test.spline)) << test.name;
   }
   // Where two pieces meet at one point, it is one control point of the cubic, as at any corner.
   EXPECT_EQ(SplineOf(WriteOne(cases[1].spline)).knot_multiplicities, (std::vector<int>{4, 3, 4}));
@@ -251,7 +228,7 @@ TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPartAcrossAKnotWhereItMayBre
     std::vector<double> parameters = Samples(test.start, test.end, 300);
     parameters.push_back(1);
     for (const double t : parameters) most = std::max(most, Distance(written.At(t), original.At(t)));
-    EXPECT_LE(most, 1e-9 * Size(*test.spline)) << test.name;
+    EXPECT_LE(most, 1e-9 * ControlBoxDiagonal(*test.spline)) << test.name;
   }
 }
 
@@ -336,7 +313,8 @@ TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPieceHoweverShortOnAnyBasis)
     config_->transformation.curve_to_polyline = 0;
     const DxfRecord entity = WriteOne(st_new_curve_select(Trimmed(test.spline, test.start, test.end)));
     EXPECT_EQ(entity.type, test.type) << test.name;
-    EXPECT_LE(StrayingFromPiece(entity, *test.spline, test.start, test.end), 1e-9 * Size(*test.spline)) << test.name;
+    EXPECT_LE(StrayingFromPiece(entity, *test.spline, test.start, test.end), 1e-9 * ControlBoxDiagonal(*test.spline))
+        << test.name;
 
     // As a polyline, its points at even steps of the parameter over the piece.
     config_->transformation.curve_to_polyline = 1;
@@ -355,7 +333,7 @@ TEST_F(SplineFormsTest, ATrimmedSplineIsWrittenAsItsPieceHoweverShortOnAnyBasis)
       const bspline::Side side = i + 1 == vertices.size() ? bspline::Side::Left : bspline::Side::Right;
       most = std::max(most, Distance(vertices[i], PointOf(original.data, t, side)));
     }
-    EXPECT_LE(most, 1e-9 * Size(*test.spline)) << test.name << ", as a polyline";
+    EXPECT_LE(most, 1e-9 * ControlBoxDiagonal(*test.spline)) << test.name << ", as a polyline";
   }
 }
 

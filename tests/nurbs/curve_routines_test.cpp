@@ -100,12 +100,16 @@ TEST(CurveCreation, RefusesBadDataAndLeavesTheRecordAlone) {
   EXPECT_EQ(ReportedBy(my_N_crv_check(curve)), Error::InconsistentCurve);
 }
 
+// The first and the last point have no bearing on a curve whose end knots come once more than its order: it starts
+// at the second and ends at the last but one. The two sides of the break inside meet halfway.
 TEST(CurveCreation, DropsExcessMultiplicities) {
   const auto data = WavyCurve(2, {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2});
   const auto fixed = Data(Record(data));
   const auto& p = data.points;
   EXPECT_THAT(fixed.knots.multiplicities, ElementsAre(3, 2, 3));
-  EXPECT_THAT(fixed.points, ElementsAre(p[0], p[2], Lerp(p[3], p[4], 0.5), p[5], p[7]));
+  EXPECT_THAT(fixed.points, ElementsAre(p[1], p[2], Lerp(p[3], p[4], 0.5), p[5], p[6]));
+  EXPECT_THAT(PointOf(data, 0), IsWithin(1e-12, p[1]));
+  EXPECT_THAT(PointOf(data, 2), IsWithin(1e-12, p[6]));
 }
 
 TEST(CurveEvaluation, DerivativesAgreeWithDifferencesAndWithTheCore) {

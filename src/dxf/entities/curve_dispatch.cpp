@@ -9,6 +9,7 @@
 #include "dxf/entities/curve_entities.h"
 #include "dxf/entities/spline_groups.h"
 #include "records/bridges/kit_curves.h"
+#include "records/geometry/conversion/bspline_forms.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
 #include "records/geometry/conversion/parametric.h"
 #include "records/geometry/curves/control_points.h"
@@ -133,14 +134,20 @@ void WriteTrimmedOrCutCurve(DxfWriterContext& writer, st_trimmed_curve& curve, c
   if (const st_b_spline_curve* basis = HeldBspline(curve); basis && !AcceptSplineNumbers(*basis)) return;
   // A cut or a sampling that fails on a trim that is not finite would give the whole basis.
   if (!CurveTrims{curve.trim_1, curve.trim_2}.IsFinite()) return RefuseNumber(GetDxfStream(writer));
-  if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
-  // The spline writer takes no trims, so a B-spline of any kind is written as its piece.
-  if (HeldAs<st_b_spline_curve>(curve.basis_curve)) {
-    if (const auto cut = st_curve_to_bspline_in_range(curve)) {
-      return WriteDerivedCurve(writer, cut, header);
-    }
+  if (!HeldAs<st_b_spline_curve>(curve.basis_curve)) {
+    if (WantsPolylines()) return WriteCurveAsPolyline(writer, curve, header);
+    return WriteTrimmedCurve(writer, curve);
   }
-  WriteTrimmedCurve(writer, curve);
+  // The spline writer takes no trims, so a B-spline of any kind is written as its piece, and a piece that cannot be
+  // cut is no other piece, nor the whole spline.
+  const Ref<st_b_spline_curve> cut = st_curve_to_bspline_in_range(curve);
+  if (!cut) return LeaveOutUncutSpline();
+  if (!WantsPolylines()) return WriteDerivedCurve(writer, cut, header);
+  // A piece too short to cut is the line between its ends, and the polyline of a line is that LINE.
+  if (IsStraightBspline(*cut)) {
+    return WriteLineBetween(writer, header, cut->control_points_list.front(), cut->control_points_list.back());
+  }
+  WriteCurveAsPolyline(writer, cut, header);
 }
 
 void WriteTrimmedCurve(DxfWriterContext& writer, st_trimmed_curve& curve) {

@@ -37,6 +37,10 @@ bool LeaveOutSpline() {
   return false;
 }
 
+void LeaveOutUncutSpline() {
+  WriteReadReportWarning("A trimmed spline that could not be cut to its trims was left out.");
+}
+
 void WriteKnotGroups(DxfStream& out, const st_b_spline_curve& spline) {
   for (std::size_t i = 0; i < spline.knot_multiplicities.size(); ++i) {
     for (int n = 0; n < spline.knot_multiplicities[i]; ++n)

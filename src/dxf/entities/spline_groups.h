@@ -22,6 +22,9 @@ bool AcceptSplineNumbers(const st_b_spline_curve& spline);
 // Says in the read report, once a run, that a spline was left out. False, for the callers that refuse it.
 bool LeaveOutSpline();
 
+// Says in the read report that a trimmed spline was left out because its piece could not be cut from it.
+void LeaveOutUncutSpline();
+
 // The number of knots of an accepted spline, each counted as often as it stands.
 inline std::size_t KnotCount(const st_b_spline_curve& spline) {
   return spline.control_points_list.size() + spline.degree + 1;

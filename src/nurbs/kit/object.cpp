@@ -25,7 +25,7 @@ std::optional<MyNurbsKnots> KitKnots(const bspline::DistinctKnots& knots, int de
   auto flat = bspline::FittingKnots(knots, degree, point_count);
   if (!flat) return std::nullopt;
   MyNurbsKnots snapped{degree, std::move(*flat)};
-  my_N_snap_knots(snapped, kMyNurbsKnotResolution);
+  my_N_snap_knots(snapped, my_N_knot_resolution(snapped));
   return snapped;
 }
 
@@ -43,8 +43,9 @@ KitArray<double> KitWeights(std::span<const double> weights, std::size_t point_c
 
 double SnapToKnot(const MyNurbsKnots& knots, double t) {
   const int span = bspline::FindSpan(knots, t);
+  const double resolution = my_N_knot_resolution(knots);
   for (const double knot : {knots.values[span], knots.values[span + 1]}) {
-    if (std::abs(knot - t) < kMyNurbsKnotResolution) return knot;
+    if (std::abs(knot - t) < resolution) return knot;
   }
   return t;
 }

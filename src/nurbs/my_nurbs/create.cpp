@@ -107,13 +107,15 @@ void my_N_crv_fix_multiplicity(MyNurbsCurveRecord& curve) {
     curve.knots.values.insert(curve.knots.values.end(), static_cast<std::size_t>(multiplicity - excess),
                               runs.values[run]);
     if (excess > 0) {
-      // The excess + 1 points that meet at this knot become one.
+      // Inside, the excess + 1 points that meet at this knot become one. At an end, the excess points beyond it have
+      // no bearing on the curve, which starts at the last of the first excess + 1 points and ends at the first of the
+      // last ones.
       const auto first = old.points.begin() + std::max(0, run_start - 1);
       const auto last = first + excess;
       curve.points.insert(curve.points.end(), next_point, first + 1);
-      if (is_last) {
+      if (is_first) {
         curve.points.back() = *last;
-      } else if (!is_first) {
+      } else if (!is_last) {
         curve.points.back() = std::accumulate(first + 1, last + 1, curve.points.back()) * (1.0 / (excess + 1));
       }
       next_point = last + 1;

@@ -10,6 +10,11 @@ namespace ostrel {
 using bspline::Knots;
 using bspline::Side;
 
+double my_N_knot_resolution(const Knots& knots) {
+  if (knots.values.empty()) return 0.0;
+  return kMyNurbsKnotShare * (knots.values.back() - knots.values.front());
+}
+
 MyNurbsKnots BezierKnots(int degree, KitInterval interval) {
   const auto order = static_cast<std::size_t>(degree) + 1;
   MyNurbsKnots knots{degree, std::vector<double>(order, interval.start)};
@@ -77,7 +82,7 @@ void my_N_snap_knots(MyNurbsKnots& knots, double tolerance) {
 }
 
 bspline::DistinctKnots my_N_distinct_knots(const Knots& knots) {
-  return bspline::GatherKnots(knots.values, kMyNurbsKnotResolution);
+  return bspline::GatherKnots(knots.values, my_N_knot_resolution(knots));
 }
 
 }  // namespace ostrel

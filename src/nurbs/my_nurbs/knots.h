@@ -10,8 +10,10 @@
 
 namespace ostrel {
 
-// Knots closer than this are read back as one.
-inline constexpr double kMyNurbsKnotResolution = 1e-12;
+// Knots closer than this share of the range of their vector are read back as one, and a parameter that close to a
+// knot is taken to be on it: a fixed distance would be the whole of a short range, or less than the rounding of a
+// long one.
+inline constexpr double kMyNurbsKnotShare = 1e-12;
 
 struct MyNurbsKnots {
   int degree = -1;
@@ -22,6 +24,9 @@ struct MyNurbsKnots {
   KitInterval Domain() const { return {View().Start(), View().End()}; }
   bool operator==(const MyNurbsKnots&) const = default;
 };
+
+// The distance below which knots are one: the share of the range from the first knot to the last, 0 for no knots.
+double my_N_knot_resolution(const bspline::Knots& knots);
 
 // The knots of one Bezier segment.
 MyNurbsKnots BezierKnots(int degree, KitInterval interval = {0.0, 1.0});

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "nurbs/basis.h"
+#include "nurbs/evaluate.h"
 #include "nurbs/kit/object.h"
 #include "nurbs/kit/offset.h"
 #include "records/bridges/kit_records.h"
 #include "records/bridges/short_spans.h"
 #include "records/bridges/spline_records.h"
+#include "records/geometry/conversion/bspline_forms.h"
 #include "records/geometry/conversion/curve_to_bspline.h"
-#include "records/geometry/curves/evaluation.h"
+#include "records/geometry/curves/bspline_evaluation.h"
 
 namespace ostrel {
 namespace {
@@ -39,18 +41,19 @@ Ref<st_b_spline_curve> OffsetSpline(const st_b_spline_curve& basis, const st_off
   return moved ? KitCurveToEntity(*moved) : nullptr;
 }
 
-// A trim that is only a point counts as 0, but on a B-spline basis as where that point lies on it.
-double TrimParameter(const st_trim& trim, const st_trimmed_curve& trimmed) {
-  if (trim.parameter || !trim.point || !HeldAs<st_b_spline_curve>(trimmed.basis_curve)) {
-    return trim.parameter.value_or(0.0);
-  }
-  const auto projection = st_project_point_on_curve(*trim.point, trimmed.basis_curve);
-  return projection ? projection->parameter : 0.0;
+// A trim that is only a point counts as 0, but on a B-spline basis as where that point lies on it: on `spline`, the
+// basis of any B-spline kind as a rational one with knots, whose parameters are the basis's own.
+double TrimParameter(const st_trim& trim, const st_b_spline_curve* spline) {
+  if (trim.parameter || !trim.point || !spline) return trim.parameter.value_or(0.0);
+  return st_project_point_on_bspline_curve(*trim.point, *spline).parameter;
 }
 
-KitInterval TrimParameters(const st_trimmed_curve& trimmed) {
-  return {TrimParameter(trimmed.trim_1, trimmed), TrimParameter(trimmed.trim_2, trimmed)};
+KitInterval TrimParameters(const st_trimmed_curve& trimmed, const st_b_spline_curve* spline = nullptr) {
+  if (!HeldAs<st_b_spline_curve>(trimmed.basis_curve)) spline = nullptr;
+  return {TrimParameter(trimmed.trim_1, spline), TrimParameter(trimmed.trim_2, spline)};
 }
+
+bool IsFiniteInterval(KitInterval interval) { return std::isfinite(interval.start) && std::isfinite(interval.end); }
 
 KitInterval KnotRange(const st_b_spline_curve& curve) { return {curve.knots.front(), curve.knots.back()}; }
 
@@ -104,10 +107,10 @@ std::vector<Value> Slice(const std::vector<Value>& values, std::size_t first, st
   return {values.begin() + static_cast<std::ptrdiff_t>(first), values.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
-// The knots, with each run that the reader would take as one knot, and that comes more often than the degree, made that
-// one knot, so that the curve is cut there. The kit takes only far closer knots as one, and closes a break at those.
+// The knots, with each run that is one knot to the reader, and that comes more often than the degree, made that one
+// knot, so that the curve is cut there. The kit takes only far closer knots as one, and closes a break at those.
 std::vector<double> BreaksMerged(std::vector<double> knots, int degree) {
-  const bspline::DistinctKnots runs = bspline::GatherKnots(knots, bspline::kKnotMergeDistance);
+  const bspline::DistinctKnots runs = bspline::GatherKnots(knots, bspline::KnotMergeDistance(knots));
   auto run_start = knots.begin();
   for (std::size_t run = 0; run < runs.values.size(); ++run) {
     const int multiplicity = runs.multiplicities[run];
@@ -192,29 +195,57 @@ KitInterval Domain(const FlatCurve& curve) {
   return {knots.Start(), knots.End()};
 }
 
+// The kit takes two parameters closer than its resolution as one, so a piece shorter than twice that, relative to the
+// range of the knots as the resolution is, could end where it starts: it is too short to cut.
+double ShortestCut(const FlatCurve& curve) { return 2 * my_N_knot_resolution({curve.knots, curve.degree}); }
+
+// The line between the ends of the part of the curve over `range`, each end taken from inside the part; null when an
+// end cannot be worked out. Its parameters are the range's.
+Ref<st_b_spline_curve> LineBetweenEnds(const FlatCurve& curve, KitInterval range) {
+  const bspline::Knots knots{curve.knots, curve.degree};
+  const auto point_at = [&](int i) {
+    const auto index = static_cast<std::size_t>(i);
+    return bspline::Weighted(curve.points[index], curve.weights[index]);
+  };
+  const Zel_Point3D start = bspline::CurvePoint(knots, range.start, point_at, bspline::Side::Right);
+  const Zel_Point3D end = bspline::CurvePoint(knots, range.end, point_at, bspline::Side::Left);
+  if (!IsFinite(start) || !IsFinite(end) || !(range.start < range.end)) return nullptr;
+  Ref<st_b_spline_curve> line = StraightBspline(start, end);
+  line->knots = {range.start, range.end};
+  return line;
+}
+
+// The part of the piece's interval that lies over the range; without length where the range does not reach it.
+KitInterval PartOver(const KitBSplineCurve& piece, KitInterval range) {
+  const KitInterval domain = piece.Interval();
+  return {std::max(range.start, domain.start), std::min(range.end, domain.end)};
+}
+
 // The part of the curve over `range`, within its domain: each piece between the breaks that the range reaches is cut
 // by `cut`, which is given the kit's curve of the piece and the part of its interval to keep, and the cut pieces are
-// joined. Null when the kit refuses a piece.
+// joined. A part too short to cut beside a break is where the curve breaks apart there, a point, and is passed over; a
+// range too short to cut in any piece gives the line between its ends. Null when the kit refuses a piece, or fails to
+// cut one.
 template <typename Cut>
 Ref<st_b_spline_curve> CutBetweenBreaks(const FlatCurve& curve, KitInterval range, Cut cut) {
+  if (!IsFiniteInterval(range)) return nullptr;
+  const double shortest = ShortestCut(curve);
   auto pieces = KitPieces(curve);
   if (!pieces) return nullptr;
-  std::erase_if(*pieces, [range](const KitBSplineCurve& piece) {
-    return !(piece.Interval().start < range.end && range.start < piece.Interval().end);
-  });
+  std::erase_if(*pieces, [&](const KitBSplineCurve& piece) { return !(PartOver(piece, range).Length() >= shortest); });
+  if (pieces->empty()) return LineBetweenEnds(curve, range);
   for (KitBSplineCurve& piece : *pieces) {
-    const KitInterval domain = piece.Interval();
-    if (cut(piece, {std::max(range.start, domain.start), std::min(range.end, domain.end)}) != KitStatus::Success)
-      return nullptr;
+    if (cut(piece, PartOver(piece, range)) != KitStatus::Success) return nullptr;
   }
   const std::optional<FlatCurve> joined = Joined(*pieces);
   return joined ? SplineRecordOf(*joined) : nullptr;
 }
 
-// The piece between the trims, however short; the basis itself where they ask for no cut, for none or for the whole
-// curve, or leave the curve; null when the kit refuses it.
+// The piece between the trims, however short: too short to cut, the line between its ends. The basis itself where they
+// ask for no cut, for none or for the whole curve, or leave the curve; null when a trim is no number, or when the kit
+// refuses the piece or fails to cut it.
 Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterval trims) {
-  if (basis->knots.empty()) return nullptr;
+  if (basis->knots.empty() || !IsFiniteInterval(trims)) return nullptr;
   const double hair = Hair(*basis, trims);
   if (!(trims.Length() > 0) || Mismatch(trims, KnotRange(*basis)) <= hair) return basis;
   const std::optional<FlatCurve> curve = Flattened(ToSplineData(*basis));
@@ -226,7 +257,7 @@ Ref<st_b_spline_curve> CutToTrims(const Ref<st_b_spline_curve>& basis, KitInterv
   return CutBetweenBreaks(*curve, trims, [](KitBSplineCurve& piece, KitInterval part) {
     auto rebuilt = RebuildKitCurve(piece, kRebuildTolerance);
     if (!rebuilt) return rebuilt.Status();
-    KitTrimCurve(*rebuilt, part);
+    if (const KitStatus status = KitTrimCurve(*rebuilt, part); status != KitStatus::Success) return status;
     piece = std::move(*rebuilt);
     return KitStatus::Success;
   });
@@ -250,7 +281,8 @@ Ref<st_b_spline_curve> OffsetCurveEntityAlt(const st_offset_curve& offset) {
 Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed) {
   const Ref<st_b_spline_curve> basis = st_curve_to_bspline(trimmed.basis_curve);
   if (!basis || basis->knots.empty()) return nullptr;
-  KitInterval trims = TrimParameters(trimmed);
+  KitInterval trims = TrimParameters(trimmed, basis.get());
+  if (!IsFiniteInterval(trims)) return nullptr;
   if (trims.start > trims.end) std::swap(trims.start, trims.end);
   const KitInterval knots = KnotRange(*basis);
   trims = {std::max(trims.start, knots.start), std::min(trims.end, knots.end)};
@@ -288,7 +320,8 @@ void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed) {
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed) {
   const BsplineConversion<st_b_spline_curve> basis = SplineBasis(trimmed);
   if (!basis.bspline) return nullptr;
-  const Ref<st_b_spline_curve> piece = CutToTrims(basis.bspline, SnapTrims(TrimParameters(trimmed), *basis.bspline));
+  const Ref<st_b_spline_curve> piece =
+      CutToTrims(basis.bspline, SnapTrims(TrimParameters(trimmed, basis.bspline.get()), *basis.bspline));
   return piece == basis.bspline ? Unshared(basis) : piece;
 }
 

@@ -18,7 +18,8 @@ Ref<st_b_spline_curve> ExtractCurveInterval(const st_trimmed_curve& trimmed);
 // Replaces the basis by the B-spline of the trimmed piece, however short. The trims stay.
 void RestrictTrimmedCurveBasis(st_trimmed_curve& trimmed);
 // The same piece as a record of its own, for a basis of any B-spline kind, cut from it as it is: a refit would smooth
-// a break at a knot. Null for a basis of another kind.
+// a break at a knot. A piece too short to cut is the line between its ends. Null for a basis of another kind, and
+// when the piece cannot be cut, as for a trim that is no number.
 Ref<st_b_spline_curve> TrimmedCurveToBspline(const st_trimmed_curve& trimmed);
 
 // The same curve, with the same header, `rise` degrees higher and clamped.

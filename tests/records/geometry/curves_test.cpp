@@ -51,15 +51,15 @@ TEST(CurveEvaluation, BsplineAgreesWithItsBasisAndItsDifferences) {
   EXPECT_EQ(st_bspline_basis(3, 1, 1.0, flat, 10) + st_bspline_basis(4, 1, 1.0, flat, 10), 2);
 }
 
-TEST(CurveEvaluation, UnclampedEndsAreNormalisedAndTheSeamIsAveraged) {
+// The domain of an unclamped cubic runs from its fourth knot to its eighth; beyond, there is no curve.
+TEST(CurveEvaluation, AnUnclampedCurveEndsWhereItsDomainDoesAndTheSeamIsAveraged) {
   const auto curve = Wave(ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS);
   curve->knots = {0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1};
   curve->knot_multiplicities.assign(11, 1);
-  EXPECT_THAT(st_evaluate_curve(curve, 0.03), IsAt({1, 10.0 / 6, 1.0 / 6}));
-  EXPECT_THAT(st_evaluate_curve(curve, 0.095), IsAt({6, 3, 2}));
-  EXPECT_FALSE(st_evaluate_curve(curve, 0));
+  for (const double t : {0.0, 0.03}) EXPECT_THAT(st_evaluate_curve(curve, t), IsAt({1, 10.0 / 6, 1.0 / 6})) << t;
+  for (const double t : {0.07, 0.095}) EXPECT_THAT(st_evaluate_curve(curve, t), IsAt({5, 1, 1.0 / 3})) << t;
   curve->closed_curve = Logical::True;
-  EXPECT_THAT(st_evaluate_curve(curve, 0.1), IsAt({3, 1.5, 1}));
+  EXPECT_THAT(st_evaluate_curve(curve, 0.1), IsAt({3, 4.0 / 3, 0.25}));
 }
 
 TEST(CurveProjection, FindsTheParameterOfAPointOnTheCurve) {

@@ -86,6 +86,10 @@ Ref<st_b_spline_curve> StraightBspline(const Zel_Point3D& start, const Zel_Point
   return curve;
 }
 
+bool IsStraightBspline(const st_b_spline_curve& bspline) {
+  return bspline.curve_form == kLineCurveForm && bspline.degree == 1 && bspline.control_points_list.size() == 2;
+}
+
 Ref<st_b_spline_curve> st_polyline_to_bspline(const st_polyline& polyline) {
   auto knots = ImpliedKnots(UniformKnots, 1, polyline.points.size());
   return knots ? MakeBsplineCurve(1, std::move(*knots), polyline.points) : nullptr;

@@ -15,6 +15,8 @@ namespace ostrel {
 // Knots 0 and 1.
 Ref<st_b_spline_curve> st_line_to_bspline(const st_line& line);
 Ref<st_b_spline_curve> StraightBspline(const Zel_Point3D& start, const Zel_Point3D& end);
+// Whether the curve is one that StraightBspline made, whose form says that it is a line.
+bool IsStraightBspline(const st_b_spline_curve& bspline);
 // Knots 0, 1, 2 and so on. Null for fewer than two points.
 Ref<st_b_spline_curve> st_polyline_to_bspline(const st_polyline& polyline);
 

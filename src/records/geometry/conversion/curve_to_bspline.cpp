@@ -9,6 +9,7 @@
 #include "records/geometry/conversion/bspline_forms.h"
 #include "records/geometry/conversion/parametric.h"
 #include "records/geometry/conversion/restriction.h"
+#include "records/geometry/curves/bspline_evaluation.h"
 #include "records/geometry/curves/evaluation.h"
 #include "records/transform/transform.h"
 
@@ -94,22 +95,25 @@ Bspline TrimmedToBsplineInRange(const st_trimmed_curve& trimmed, const ArcSampli
   return st_trimmed_curve_to_bspline_or_interval(trimmed, sampling);
 }
 
-std::optional<double> TrimParameter(const st_trim& trim, AnyCurve basis) {
+// A point on a B-spline of any kind lies where it lies on `whole`, which has the basis's parameters.
+std::optional<double> TrimParameter(const st_trim& trim, AnyCurve basis, const st_b_spline_curve& whole) {
   if (trim.parameter || !trim.point) return trim.parameter;
+  if (basis.Get<st_b_spline_curve>()) return st_project_point_on_bspline_curve(*trim.point, whole).parameter;
   const auto projection = st_project_point_on_curve(*trim.point, basis);
   return projection ? std::optional(projection->parameter) : std::nullopt;
 }
 
-// `whole` is the converted basis. A trim that gives no parameter leaves its end uncut.
+// `whole` is the converted basis. A trim that gives no parameter leaves its end uncut. Nothing for a trim that is no
+// number, or when the trims are too close to refit and the kit cannot cut the piece either.
 Bspline CutToTrims(Bspline whole, const st_trimmed_curve& trimmed) {
   if (!whole || whole->knots.empty()) return nullptr;
-  const auto first = TrimParameter(trimmed.trim_1, trimmed.basis_curve);
-  const auto second = TrimParameter(trimmed.trim_2, trimmed.basis_curve);
+  const auto first = TrimParameter(trimmed.trim_1, trimmed.basis_curve, *whole);
+  const auto second = TrimParameter(trimmed.trim_2, trimmed.basis_curve, *whole);
   const double start = first.value_or(whole->knots.front());
   const double end = second.value_or(whole->knots.back());
+  if (!std::isfinite(start) || !std::isfinite(end)) return nullptr;
   if (std::abs(end - start) >= kShortestRefit) return st_restrict_bspline_curve(*whole, start, end);
-  Bspline interval = ExtractCurveInterval(trimmed);
-  return interval ? interval : whole;
+  return ExtractCurveInterval(trimmed);
 }
 
 }  // namespace

@@ -17,12 +17,26 @@ constexpr double kSmallestWeight = 1e-8;
 constexpr double kSeamStep = 1e-4;
 constexpr double kEmptySpan = 1e-10;
 
+// Newton's method has converged when a step is no longer than this, or than the same share of a shorter domain: the
+// parameters of a spline may span a millionth.
 constexpr double kConvergedStep = 1e-6;
 constexpr int kStepsBetweenChecks = 11;
 constexpr int kMaxNewtonSteps = 1000;
 
-double HeldToKnots(double t, const std::vector<double>& knots) {
-  return std::min(std::max(t, knots.front()), knots.back());
+double HeldTo(double t, const ParameterRange& range) { return std::min(std::max(t, range.start), range.end); }
+
+std::optional<std::vector<double>> FlatKnots(const st_b_spline_curve& curve) {
+  const std::size_t count = curve.control_points_list.size();
+  if (curve.degree < 0 || curve.degree > bspline::kMaxDegree) return std::nullopt;
+  auto flat =
+      bspline::FlattenKnots(curve.knots, curve.knot_multiplicities, count + static_cast<std::size_t>(curve.degree) + 1);
+  if (!flat || !bspline::Knots{*flat, curve.degree}.Fits(count)) return std::nullopt;
+  return flat;
+}
+
+ParameterRange DomainOfKnots(const std::vector<double>& flat, int degree) {
+  const bspline::Knots knots{flat, degree};
+  return {knots.Start(), knots.End()};
 }
 
 // The knot in the middle of the support of the control point that is nearest to the point.
@@ -39,6 +53,7 @@ double NearestControlKnot(const Zel_Point3D& point, const st_b_spline_curve& cur
 
 CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator& evaluator, double t) {
   auto at = evaluator.WithDerivative(t);
+  const double converged = kConvergedStep * std::min(1.0, evaluator.Domain().Length());
   double previous_step = 0.0;
   for (int count = 1; at && count <= kMaxNewtonSteps; ++count) {
     const double step = at->derivative.Dot(point - at->point) / at->derivative.SquaredLength();
@@ -49,7 +64,7 @@ CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator&
       return {t, std::abs(step - previous_step) < kPointTolerance};
     }
     at = evaluator.WithDerivative(t);
-    if (at && std::abs(step) <= kConvergedStep) return {t, true};
+    if (at && std::abs(step) <= converged) return {t, true};
     previous_step = step;
   }
   return {t, false};
@@ -57,22 +72,22 @@ CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator&
 
 }  // namespace
 
+std::optional<ParameterRange> st_bspline_domain(const st_b_spline_curve& curve) {
+  const auto flat = FlatKnots(curve);
+  if (!flat) return std::nullopt;
+  return DomainOfKnots(*flat, curve.degree);
+}
+
 BsplineEvaluator::BsplineEvaluator(const st_b_spline_curve& curve) : curve_(&curve) {
-  const std::size_t count = curve.control_points_list.size();
-  if (curve.degree < 0 || curve.degree > bspline::kMaxDegree || count == 0) return;
   // A damaged spline gives no point at all, so that no road samples the stretch of it that looks sound and passes that
   // off as the curve.
   if (!st_bspline_holds_numbers(curve)) return;
+  const std::size_t count = curve.control_points_list.size();
   if (!curve.weights_data.empty() && curve.weights_data.size() < count) return;
-  const int order = curve.degree + 1;
-  auto flat = bspline::FlattenKnots(curve.knots, curve.knot_multiplicities, count + order);
+  auto flat = FlatKnots(curve);
   if (!flat) return;
-
-  // The padding belongs to control points of weight zero, and leaves the real basis functions as they are.
-  leading_padding_ = std::max(order - curve.knot_multiplicities.front(), 0);
-  flat->insert(flat->begin(), leading_padding_, curve.knots.front());
-  flat->insert(flat->end(), std::max(order - curve.knot_multiplicities.back(), 0), curve.knots.back());
-  if (flat->size() >= 2 * static_cast<std::size_t>(order)) knots_ = std::move(*flat);
+  domain_ = DomainOfKnots(*flat, curve.degree);
+  knots_ = std::move(*flat);
 }
 
 std::optional<Zel_Point3D> BsplineEvaluator::operator()(double t) const {
@@ -93,13 +108,14 @@ std::optional<CurvePointAndDerivative> BsplineEvaluator::Evaluate(double t, int 
 }
 
 std::optional<CurvePointAndDerivative> BsplineEvaluator::EvaluateOffSeam(double t, int order) const {
-  t = HeldToKnots(t, knots_);
+  t = HeldTo(t, domain_);
   const bspline::Knots knots{knots_, curve_->degree};
+  // At the end of the domain, the span that ends there.
   const int span = bspline::FindSpan(knots, t);
   bspline::BasisRows rows;
   bspline::BasisDerivatives(knots, span, t, order, rows);
 
-  const auto point_at = [this](int index) { return PaddedPoint(index); };
+  const auto point_at = [this](int index) { return WeightedPoint(index); };
   const bspline::Homogeneous sum = bspline::Combine(rows[0], knots.degree, span, point_at);
   CurvePointAndDerivative result{sum.Cartesian(), {}};
   if (!(sum.w > kSmallestWeight) || !IsFinite(result.point)) return std::nullopt;
@@ -118,11 +134,10 @@ bool BsplineEvaluator::IsOnOpenSeam(double t) const {
                                                    is_open_end(knots_.back(), curve_->knot_multiplicities.back()));
 }
 
-bspline::Homogeneous BsplineEvaluator::PaddedPoint(int index) const {
-  const auto real = static_cast<std::size_t>(index - leading_padding_);
-  if (index < leading_padding_ || real >= curve_->control_points_list.size()) return {};
-  const double weight = curve_->weights_data.empty() ? 1.0 : curve_->weights_data[real];
-  return bspline::Weighted(curve_->control_points_list[real], weight);
+bspline::Homogeneous BsplineEvaluator::WeightedPoint(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  const double weight = curve_->weights_data.empty() ? 1.0 : curve_->weights_data[i];
+  return bspline::Weighted(curve_->control_points_list[i], weight);
 }
 
 std::optional<CurvePointAndDerivative> st_evaluate_bspline_curve(const st_b_spline_curve& curve, double t) {
@@ -131,8 +146,10 @@ std::optional<CurvePointAndDerivative> st_evaluate_bspline_curve(const st_b_spli
 
 CurveProjection st_project_point_on_bspline_curve(const Zel_Point3D& point, const st_b_spline_curve& curve) {
   if (curve.knots.empty()) return {0.0, false};
-  CurveProjection projection = IterateTowards(point, BsplineEvaluator(curve), NearestControlKnot(point, curve));
-  projection.parameter = HeldToKnots(projection.parameter, curve.knots);
+  const BsplineEvaluator evaluator(curve);
+  CurveProjection projection = IterateTowards(point, evaluator, NearestControlKnot(point, curve));
+  const ParameterRange knots{curve.knots.front(), curve.knots.back()};
+  projection.parameter = HeldTo(projection.parameter, evaluator.CanEvaluate() ? evaluator.Domain() : knots);
   return projection;
 }
 

@@ -8,6 +8,7 @@
 
 #include "nurbs/evaluate.h"
 #include "records/curves.h"
+#include "records/geometry/parameter_range.h"
 
 namespace ostrel {
 
@@ -16,11 +17,16 @@ struct CurvePointAndDerivative {
   Zel_Vector3D derivative;
 };
 
+// The domain of a B-spline with knots, from knot p to knot n of the flat knots (p the degree, n the number of control
+// points), where all the basis functions of a span are there. It is narrower than the range of the knots where an end
+// is not clamped, whatever the multiplicity of the end knots. Nothing when the knots do not fit the points.
+std::optional<ParameterRange> st_bspline_domain(const st_b_spline_curve& curve);
+
 // Evaluates a B-spline with knots at many parameters, without allocating. The curve must outlive it, unchanged.
 //
-// The parameter is held to the range of the knots. Where an end is not clamped that range is wider than the domain:
-// there the basis functions that exist are normalised, and at the very end, where all vanish, evaluation fails. On the
-// seam of a closed curve of that sort the result is the mean of both sides.
+// The parameter is held to the domain, and the curve ends there as the span inside it does: beyond an end that is not
+// clamped there is no curve. On the seam of a closed curve of that sort, near its first or last knot, the result is the
+// mean of both sides.
 // Every evaluation fails when the degree, the knots, the points and the weights do not fit together, or when they do
 // not hold numbers as `st_bspline_holds_numbers` asks, a weight of 0 or below among them.
 class BsplineEvaluator {
@@ -28,6 +34,8 @@ class BsplineEvaluator {
   explicit BsplineEvaluator(const st_b_spline_curve& curve);
 
   bool CanEvaluate() const { return !knots_.empty(); }
+  // Meaningful only when it can evaluate.
+  const ParameterRange& Domain() const { return domain_; }
 
   std::optional<Zel_Point3D> operator()(double t) const;
   std::optional<CurvePointAndDerivative> WithDerivative(double t) const;
@@ -36,12 +44,12 @@ class BsplineEvaluator {
   std::optional<CurvePointAndDerivative> Evaluate(double t, int order) const;
   std::optional<CurvePointAndDerivative> EvaluateOffSeam(double t, int order) const;
   bool IsOnOpenSeam(double t) const;
-  bspline::Homogeneous PaddedPoint(int index) const;
+  bspline::Homogeneous WeightedPoint(int index) const;
 
   const st_b_spline_curve* curve_;
-  // The flat knots with both ends padded to full multiplicity; empty for a curve that cannot be evaluated.
+  // The flat knots; empty for a curve that cannot be evaluated.
   std::vector<double> knots_;
-  int leading_padding_ = 0;
+  ParameterRange domain_;
 };
 
 // A single evaluation. For more than a few, make a BsplineEvaluator.
@@ -63,7 +71,7 @@ struct CurveProjection {
   bool converged = true;  // When false, the parameter is the last one tried.
 };
 
-// Newton's method from the knot that belongs to the nearest control point. The parameter lies within the knots.
+// Newton's method from the knot that belongs to the nearest control point. The parameter lies within the domain.
 CurveProjection st_project_point_on_bspline_curve(const Zel_Point3D& point, const st_b_spline_curve& curve);
 
 // The basis function `index` of an order (degree + 1) over flat knots, with every span closed at both ends: on a knot

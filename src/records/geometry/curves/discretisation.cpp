@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "records/geometry/conversion/curve_to_bspline.h"
+#include "records/geometry/curves/bspline_evaluation.h"
 #include "records/geometry/curves/composite.h"
 #include "records/geometry/curves/conics.h"
 #include "records/geometry/curves/control_points.h"
@@ -36,6 +37,15 @@ std::vector<double> EqualSteps(double start, double end, int count) {
 bool IsSampledBspline(TypeCode kind) {
   return kind == ZEL_TYPE_QUASI_UNIFORM_CURVE || kind == ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS ||
          kind == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS;
+}
+
+// The parameters over which a curve is sampled: for a B-spline with knots its domain, which ends inside the knots where
+// an end is not clamped.
+std::optional<ParameterRange> SampledRange(AnyCurve curve) {
+  const bool has_knots =
+      curve.kind() == ZEL_TYPE_B_SPLINE_CURVE_WITH_KNOTS || curve.kind() == ZEL_TYPE_RATIONAL_B_SPLINE_CURVE_WITH_KNOTS;
+  if (const auto* bspline = curve.Get<st_b_spline_curve>(); bspline && has_knots) return st_bspline_domain(*bspline);
+  return st_curve_parameter_range(curve);
 }
 
 // The polylines of the segments, turned to follow each other and joined at their common points.
@@ -77,7 +87,7 @@ Ref<st_polyline> SampleByFixedRules(AnyCurve curve) {
   if (const auto* composite = curve.Get<st_composite_curve>()) return CompositeToPolyline(*composite);
   if (const auto* circle = curve.Get<st_circle>()) return st_circle_to_polyline(*circle);
   if (IsSampledBspline(curve.kind())) {
-    const auto range = st_curve_parameter_range(curve);
+    const auto range = SampledRange(curve);
     return range ? st_sample_curve_uniform(curve, range->start, range->end) : nullptr;
   }
   const Ref<st_b_spline_curve> interpolated = st_curve_to_bspline_default(curve);
@@ -89,7 +99,7 @@ Ref<st_polyline> SampleToTolerance(AnyCurve curve, double tolerance, FlatnessTes
   if (auto polyline = SampleByCommonRules(curve)) return polyline;
   if (const auto* composite = curve.Get<st_composite_curve>()) return CompositeToPolyline(*composite);
   if (curve.kind() == ZEL_TYPE_CIRCLE || IsSampledBspline(curve.kind())) {
-    const auto range = st_curve_parameter_range(curve);
+    const auto range = SampledRange(curve);
     return range ? st_sample_curve_adaptive(curve, range->start, range->end, tolerance, test) : nullptr;
   }
   return SampleToTolerance(st_curve_to_bspline(curve), tolerance, test);
