@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -273,8 +274,9 @@ TEST_F(SplineRoadsTest, APointTrimLiesWhereThePointLiesOnEveryKindOfBasis) {
 }
 
 // A trim that is no number asks for no piece that can be cut: nothing is written of the spline, neither the whole nor
-// another piece, on any road.
+// another piece, on any road, and the spline is said to be left out as any entity whose numbers are not finite.
 TEST_F(SplineDomainTest, ATrimThatIsNoNumberWritesNoPiece) {
+  constexpr std::string_view kNotFinite = "WARNING: A spline whose numbers are not finite was left out.";
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const std::pair<double, double> trims[] = {{0.5, kNaN}, {kNaN, 1.5}, {0.5, kInfinity}, {-kInfinity, 1.5}};
   for (const Road& road : kRoads) {
@@ -285,7 +287,7 @@ TEST_F(SplineDomainTest, ATrimThatIsNoNumberWritesNoPiece) {
         CapturedReports reports;
         EXPECT_THAT(Write({Trimmed(basis, start, end)}).Entities(), IsEmpty())
             << road.name << ", " << start << " to " << end;
-        EXPECT_THAT(reports.ReadReport(), HasSubstr(kCutWarning)) << road.name << ", " << start << " to " << end;
+        EXPECT_THAT(reports.ReadReport(), HasSubstr(kNotFinite)) << road.name << ", " << start << " to " << end;
       }
     }
   }

@@ -12,7 +12,8 @@ namespace ostrel {
 // file for one spline in which they do not, so such a curve is left out; this says so in the read report.
 bool AcceptSpline(const st_b_spline_curve& spline);
 
-// Whether every knot, control point and weight is a number, every weight is above 0 and the knots never go back
+// Whether the spline can be evaluated all over its domain: every knot, control point and weight is a number, every
+// weight is above 0, the knots never go back, and the weighted sum that its points are divided by never falls too low
 // (`st_bspline_holds_numbers`); a spline that fails this is left out with the same line in the read report. Every road
 // that writes a spline compares its knots, to find where it may break, to raise its degree, to clamp it, to cut it at
 // its trims or to offset it, and a value that is not a number equals nothing, not even itself: so this comes before

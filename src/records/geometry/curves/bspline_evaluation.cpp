@@ -11,8 +11,6 @@
 namespace ostrel {
 namespace {
 
-// A weighted sum of basis functions that is no larger cannot be divided by.
-constexpr double kSmallestWeight = 1e-8;
 // How far from an open seam the curve is evaluated instead.
 constexpr double kSeamStep = 1e-4;
 constexpr double kEmptySpan = 1e-10;
@@ -118,7 +116,7 @@ std::optional<CurvePointAndDerivative> BsplineEvaluator::EvaluateOffSeam(double 
   const auto point_at = [this](int index) { return WeightedPoint(index); };
   const bspline::Homogeneous sum = bspline::Combine(rows[0], knots.degree, span, point_at);
   CurvePointAndDerivative result{sum.Cartesian(), {}};
-  if (!(sum.w > kSmallestWeight) || !IsFinite(result.point)) return std::nullopt;
+  if (!(sum.w > kLeastWeightSum) || !IsFinite(result.point)) return std::nullopt;
   if (order > 0) {
     const bspline::Homogeneous slope = bspline::Combine(rows[1], knots.degree, span, point_at);
     result.derivative = (Zel_Point3D(slope.x, slope.y, slope.z) - slope.w * result.point) / sum.w;
