@@ -1,6 +1,6 @@
 // Splines whose knots, weights or points a damaged file has made into values that are not numbers, whose weights it has
-// made 0 or less, or whose knots it has sent back: each road that writes a spline leaves them out with a warning, and
-// none of them hangs on one.
+// made 0 or less, or whose knots it has sent back or made all one: each road that writes a spline leaves them out with
+// a warning, and none of them hangs on one.
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -127,6 +127,8 @@ TEST_F(DamagedSplinesTest, ADamagedSplineIsLeftOutOnEveryRoad) {
        [](st_b_spline_curve& spline) {
          for (double& weight : spline.weights_data) weight = -weight;
        }},
+      {"every knot one, which leaves no domain",
+       [](st_b_spline_curve& spline) { spline.knots.assign(spline.knots.size(), 0.5); }},
   };
   for (const Road& road : roads) {
     config_->transformation.curve_to_polyline = road.as_polylines ? 1 : 0;

@@ -237,6 +237,14 @@ bool WeightSumFallsToLeast(const st_b_spline_curve& spline) {
   return false;
 }
 
+// Whether the knots leave the points no stretch to cover, as where they are all one: such a spline is not a curve, and
+// a reader that takes it divides by the length of a span that has none. Knots that do not fit the points are left to
+// the checks of their counts.
+bool HasEmptyDomain(const st_b_spline_curve& spline) {
+  const std::optional<Domain> domain = DomainOf(spline);
+  return domain && !(domain->start < domain->end);
+}
+
 // Whether no point overflows where the evaluator multiplies it by its weight, before it adds them up.
 bool WeightedPointsAreFinite(const st_b_spline_curve& spline) {
   const auto& points = spline.control_points_list;
@@ -289,7 +297,7 @@ const st_b_spline_curve* HeldBspline(AnyCurve curve) { return Unwrapped(curve).G
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline) {
   return bspline::Knots{spline.knots, spline.degree}.Ascend() &&
          std::ranges::all_of(spline.weights_data, [](double weight) { return weight > 0 && std::isfinite(weight); }) &&
-         WeightedPointsAreFinite(spline) && !WeightSumFallsToLeast(spline);
+         WeightedPointsAreFinite(spline) && !HasEmptyDomain(spline) && !WeightSumFallsToLeast(spline);
 }
 
 bool st_polyline_is_degenerate(AnyCurve curve, double tolerance) {

@@ -31,12 +31,13 @@ const st_b_spline_curve* HeldBspline(AnyCurve curve);
 inline constexpr double kLeastWeightSum = 1e-8;
 
 // Whether the spline can be evaluated all over its domain: every knot, control point and weight is a number, every
-// weight is above 0, the knots never go back, no point multiplied by its weight overflows, and the weighted sum above
-// stays larger than kLeastWeightSum on every span of the domain (to rounding). A value that is not a number equals
-// nothing, not even itself. Where a weight of 0 or below holds sway, the weighted sum falls to 0, and the curve runs
-// out through infinity or collapses to a point; where the sum is merely tiny, the evaluator gives no point, and DXF
-// readers divide by it and draw the curve through the origin. NX makes no such spline, so one that fails this is no
-// curve to cut, raise, sample or write. Weights and knots that do not fit the points in number are not looked at here.
+// weight is above 0, the knots never go back and leave a domain of some length, no point multiplied by its weight
+// overflows, and the weighted sum above stays larger than kLeastWeightSum on every span of the domain (to rounding). A
+// value that is not a number equals nothing, not even itself. Where a weight of 0 or below holds sway, the weighted sum
+// falls to 0, and the curve runs out through infinity or collapses to a point; where the sum is merely tiny, the
+// evaluator gives no point, and DXF readers divide by it and draw the curve through the origin. NX makes no such
+// spline, so one that fails this is no curve to cut, raise, sample or write. Weights and knots that do not fit the
+// points in number are not looked at here.
 bool st_bspline_holds_numbers(const st_b_spline_curve& spline);
 
 // Whether a polyline, or a control polygon, is just two points that coincide.
