@@ -39,8 +39,11 @@ struct UgPartRecord {
 inline UgPartRecord NewUgPartRecord() { return {}; }
 
 // The instances of the current part, whose structure has been read, in object order; none when its object tables could
-// not be read. Instances that have no file are a warning in the read report.
+// not be read. Instances that have no file are a warning in the read report (`ReportUgInstancesWithoutFile`); the
+// second form writes none, and says whether there are any, so that the caller can say it when it uses the records.
 std::vector<UgPartRecord> ReadUgPartInstances();
+std::vector<UgPartRecord> ReadUgPartInstances(bool& has_instance_without_file);
+void ReportUgInstancesWithoutFile(const std::filesystem::path& assembly);
 
 UgLayerTables GetUgLayerTables(const UgPartContext& part);
 void CopyLayerTablesToComponents(const UgPartRecord& source, std::span<UgPartRecord> components);
