@@ -106,6 +106,7 @@ size_t ReadUgPart(const std::filesystem::path& path, const UgComponentLoader& lo
   if (ReadSectionsAndStructure(part)) KeepUgStoredComponentPathsOfCurrentPart();
   ReportUnitsAndLayers(part);
   ResolveUgEdgeReferences(load_component);
+  LocateUgComponentFilesNotAskedFor(part);
   if (st_model_header* model = GetCurrentModelHeader()) SetModelUnits(*model, part.units);
   KeepSettingsOfFirstPart(part, *session);
   if (CurrentOptions().ug.read_3d == 1) part.section_table.clear();

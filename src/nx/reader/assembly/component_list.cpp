@@ -78,7 +78,8 @@ std::vector<std::filesystem::path> ReadUgStoredComponentPaths(const std::filesys
   const PrivateSetUp set_up;
   std::vector<std::filesystem::path> paths;
   if (!SetSourceKindFromPath(path)) return paths;
-  for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
+  // It is read while the assembly above it is, as a component of it.
+  for (const UgPartRecord& record : OpenUgPartFile(path, std::nullopt, true).instances) {
     if (record.path.Length() != 0) paths.push_back(record.path.path());
   }
   return paths;

@@ -92,11 +92,13 @@ void CopyLayerTablesToComponents(const UgPartRecord& source, std::span<UgPartRec
   for (UgPartRecord& component : components) component.layerTables = source.layerTables;
 }
 
-UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth) {
+UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth,
+                            bool as_component) {
   UgOpenedPart opened;
   if (CurrentUgSession() == nullptr || CurrentUgSession()->InputFormat != SourceFormat::UgPart) return opened;
   const ScopedUgPartContext scope;
   UgPartContext& part = *scope;
+  part.inventory_mode = !as_component;
   if (!LoadUgPart(part, path) || part.part_data.empty()) return opened;
   opened.version_text = part.version_text;
   if (part.version_level < kUgLevelV15 || !ReadUgSectionDirectory(part)) return opened;

@@ -60,8 +60,10 @@ struct UgOpenedPart {
 };
 
 // Reads a part in a context of its own, for its instances or, with a depth, for its tree. The reader session's input
-// format must be that of a part. A part that cannot be read, or is older than V15, has neither.
-UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth = std::nullopt);
+// format must be that of a part. A part that cannot be read, or is older than V15, has neither. A part read as a
+// component of the current one leaves the colour numbers that the assembly has handed out, as a view's component does.
+UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth = std::nullopt,
+                            bool as_component = false);
 
 inline std::vector<UgPartRecord> LoadUgPartComponents(const std::filesystem::path& path) {
   return OpenUgPartFile(path).instances;

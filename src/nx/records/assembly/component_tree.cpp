@@ -297,15 +297,29 @@ void LocateUgComponentFilesWhenAsked(const UgPartContext& part, const UgStoredCo
   part.assembly->locator = std::make_shared<UgComponentLocator>(part.part_path, stored_in);
 }
 
+namespace {
+
+void LocateEach(UgComponentLocator& locator, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows) {
+  const auto locate = [&locator](ComponentInfo& node) { locator.Locate(node); };
+  ForEachComponentInfo(root, locate);
+  for (const NamedFlagsRecord& shadow : shadows) {
+    if (shadow.subtree) ForEachComponentInfo(*shadow.subtree, locate);
+  }
+}
+
+}  // namespace
+
 void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows,
                             const UgStoredComponentPaths& stored_in) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
   UgComponentLocator locator(part, stored_in);
-  ForEachComponentInfo(root, [&locator](ComponentInfo& node) { locator.Locate(node); });
-  for (const NamedFlagsRecord& shadow : shadows) {
-    if (shadow.subtree)
-      ForEachComponentInfo(*shadow.subtree, [&locator](ComponentInfo& node) { locator.Locate(node); });
-  }
+  LocateEach(locator, root, shadows);
+}
+
+void LocateUgComponentFilesNotAskedFor(const UgPartContext& part) {
+  UgAssemblyTables& assembly = *part.assembly;
+  if (assembly.locator && assembly.tree.root())
+    LocateEach(*assembly.locator, *assembly.tree.root(), assembly.shadow_parts);
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

@@ -77,6 +77,8 @@ void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& ro
 // those above it with it: a sub-assembly that is read before that, as the views of the part load it, can have given its
 // paths to `stored_in` by then.
 void LocateUgComponentFilesWhenAsked(const UgPartContext& part, const UgStoredComponentPaths& stored_in);
+// Then the files of those that have not been asked for, so that none is looked for later than the part is read.
+void LocateUgComponentFilesNotAskedFor(const UgPartContext& part);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
