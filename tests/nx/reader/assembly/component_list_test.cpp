@@ -6,6 +6,7 @@
 #include "support/loaded_part.h"
 #include "support/runtime_scopes.h"
 #include "support/scratch_folder.h"
+#include "util/keys.h"
 
 namespace ostrel::test {
 namespace {
@@ -139,6 +140,16 @@ TEST_P(BuiltComponents, PathsFromAnEarlierReadSayThatInstancesHaveNoFile) {
   EXPECT_TRUE(ListUgStoredComponentPaths(top).empty());
   EXPECT_THAT(reports.ReadReport(),
               ::testing::HasSubstr("keeps the names of components where this reader does not find them"));
+}
+
+// A part read for its stored paths while an assembly above it is read, as a component of it, leaves the colour numbers
+// that the assembly has handed out.
+TEST_P(BuiltComponents, AReadForStoredPathsLeavesTheColourNumbers) {
+  const std::filesystem::path top = WriteTop("/first");
+  CreateKeyTable();
+  const int number = LookupKeyNumber4(7, 7, 7, 7);
+  EXPECT_EQ(ListUgStoredComponentPaths(top).size(), 1U);
+  EXPECT_EQ(FindKeyNumber({7, 7, 7, 7}), number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltComponents,
