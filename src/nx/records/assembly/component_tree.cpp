@@ -218,8 +218,7 @@ class UgComponentLocator {
 
   fs::path Locate(const fs::path& holder, const fs::path& stored, bool holder_is_nested) {
     if (!holder_is_nested) return LocateUgComponentFile(holder, stored);
-    const fs::path beside = FindUgComponentFile(holder, stored);
-    if (beside.parent_path() == holder.parent_path() && FileExists(beside)) return beside;
+    if (std::optional<fs::path> beside = FindUgComponentFileBeside(holder, stored)) return *std::move(beside);
     return LocateUgComponentFile(holder, StoredInHolder(holder, stored));
   }
 
