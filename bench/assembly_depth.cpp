@@ -8,9 +8,9 @@
 //
 // The column "most_opened" is how often the file opened most was opened, "opens" the opens of all files, "files" the
 // number of files. A part is read once where it is converted, and once in each conversion of a part above it whose view
-// shows it: two opens each time, a look at its start and its container. A sub-assembly whose components lie apart is
-// read once more in a run, for the paths that it stores. The time is the clock's: on a busy machine, give
-// --benchmark_repetitions=5, and the best run counts.
+// shows it: two opens each time, a look at its start and its container. A sub-assembly whose components lie apart gives
+// the paths that it stores from the first of these reads, and is not read again for them. The time is the clock's: on
+// a busy machine, give --benchmark_repetitions=5, and the best run counts.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 

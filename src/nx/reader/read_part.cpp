@@ -29,9 +29,11 @@ void ReportUnreadable(const UgPartContext& part, const std::string& what) {
                        " cannot be read: the file is damaged, or of a release that is not supported.");
 }
 
-void ReadSectionsAndStructure(UgPartContext& part) {
+// True when the part's structure was read in full, as a read of it for its components alone reads it.
+bool ReadSectionsAndStructure(UgPartContext& part) {
+  bool is_read = false;
   UgStructureReaders readers;
-  readers.read_structure = [&part] {
+  readers.read_structure = [&part, &is_read] {
     std::optional<UgSolidLists> solids =
         ReadUgPartStructure(part, {.prepare_view_tables = [&part] { PrepareUgViewTables(part); },
                                    .load_component_tree =
@@ -40,13 +42,15 @@ void ReadSectionsAndStructure(UgPartContext& part) {
                                          // A component that a view loads loads nothing below it, and so has no
                                          // use for the files of its own components.
                                          if (part.inventory_mode)
-                                           LocateUgComponentFiles(part, ListUgStoredComponentPaths);
+                                           LocateUgComponentFilesWhenAsked(part, ListUgStoredComponentPaths);
                                        }});
     if (!solids) ReportUnreadable(part, "object tables");
+    is_read = solids.has_value();
     return std::move(solids).value_or(UgSolidLists());
   };
   readers.read_facet_sections = ReadUgFacetSections;
   if (!BuildUgSectionTable(part, readers)) ReportUnreadable(part, "section directory");
+  return is_read;
 }
 
 void ReportUnitsAndLayers(const UgPartContext& part) {
@@ -97,9 +101,12 @@ size_t ReadUgPart(const std::filesystem::path& path, const UgComponentLoader& lo
 
   if (part.inventory_mode) ResetUgInventoryCounters();
   part.components->get_object_entities = GetUgObjectEntities;
-  ReadSectionsAndStructure(part);
+  // The tree of an assembly above, whose files are found as its views load them, asks for the paths that this part
+  // stores when a view loads a component of this one, which mostly comes after this one.
+  if (ReadSectionsAndStructure(part)) KeepUgStoredComponentPathsOfCurrentPart();
   ReportUnitsAndLayers(part);
   ResolveUgEdgeReferences(load_component);
+  LocateUgComponentFilesNotAskedFor(part);
   if (st_model_header* model = GetCurrentModelHeader()) SetModelUnits(*model, part.units);
   KeepSettingsOfFirstPart(part, *session);
   if (CurrentOptions().ug.read_3d == 1) part.section_table.clear();

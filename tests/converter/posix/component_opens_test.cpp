@@ -68,19 +68,23 @@ std::map<std::string, int> CountOpens(bool apart) {
   return opens;
 }
 
-// A sub-assembly whose component does not lie beside it is read for the path that it stores for that component, once
-// in a run, however many parts above it show it in their views: its file is opened as often as where all lie beside
-// each other, and no part reads it for those paths, but for one read more.
-TEST(ComponentOpens, ASubAssemblyIsReadForItsStoredPathsOnceARun) {
+// A sub-assembly whose component does not lie beside it is read for the path that it stores for that component, but a
+// run reads it anyway before that path is needed, in the view of the top that loads it, and takes the paths from that
+// read: each file is opened as often as where all lie beside each other, once where it is converted and once in the
+// view of each part above it.
+TEST(ComponentOpens, ASubAssemblyIsReadNoMoreForItsStoredPaths) {
   const std::map<std::string, int> beside = CountOpens(false);
   const std::map<std::string, int> apart = CountOpens(true);
   ASSERT_EQ(beside.size(), kLevels + 1U);
   // The first level is read twice where all lie beside each other: in the view of the top, and where it is converted.
   const int one_read = beside.at(LevelFile(1)) / 2;
   ASSERT_GT(one_read, 0);
-  for (const int level : {0, kLevels}) EXPECT_EQ(apart.at(LevelFile(level)), beside.at(LevelFile(level))) << level;
-  for (int level = 1; level < kLevels; ++level) {
-    EXPECT_EQ(apart.at(LevelFile(level)), beside.at(LevelFile(level)) + one_read) << level;
+  for (int level = 0; level <= kLevels; ++level) {
+    // The top is opened once more, where the run checks that it can be read.
+    if (level > 0) {
+      EXPECT_EQ(beside.at(LevelFile(level)), (level + 1) * one_read) << level;
+    }
+    EXPECT_EQ(apart.at(LevelFile(level)), beside.at(LevelFile(level))) << level;
   }
 }
 

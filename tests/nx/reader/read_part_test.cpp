@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "nx/partfile/part_context.h"
 #include "nx/reader/part_services.h"
+#include "nx/records/assembly/component_tree.h"
 #include "nx/records/geometry/curve_readers.h"
 #include "nx/records/tables/component_tables.h"
 #include "nx/records/tables/part_tables.h"
 #include "nx/records/views/view_tables.h"
+#include "platform/encoding.h"
 #include "records/model_header.h"
+#include "support/assembly_builder.h"
 #include "support/loaded_part.h"
 #include "support/locations.h"
 #include "support/runtime_scopes.h"
@@ -72,6 +76,32 @@ TEST_F(ReadPartTest, DescribesThePartAndHandsOnItsUnit) {
   config_->ug.read_3d = 1;
   EXPECT_EQ(Read(path), 0u);
   EXPECT_EQ(model_.unit_name, "MM");
+}
+
+// The files of an assembly's components are found by the time it is read, those that no view asks for too: the
+// sub-assembly by the search below the top, and its component where the sub-assembly's own file stores it, not where
+// the top's tree does.
+TEST_F(ReadPartTest, FindsTheFilesOfComponentsThatNoViewAskedFor) {
+  PartBuilder holder;
+  AddPartTables(holder);
+  AssemblyBuilder held(holder, platform::NarrowText(folder_ / "stored"));
+  held.Add(held.top(), "pin.prt");
+  held.Finish();
+  folder_.Write("lib/sub.prt", holder.Build());
+  PartBuilder pin;
+  AddPartTables(pin);
+  folder_.Write("stored/pin.prt", pin.Build());
+  PartBuilder top;
+  AddPartTables(top);
+  AssemblyBuilder assembly(top, "D:\\elsewhere");
+  assembly.Add(assembly.Add(assembly.top(), "sub.prt"), "pin.prt");
+  assembly.Finish();
+
+  Read(folder_.Write("top.prt", top.Build()));
+  const ComponentInfo& sub = *CurrentPart().assembly->tree.root()->children.at(0);
+  EXPECT_EQ(sub.data.fullPath.path(), folder_ / "lib/sub.prt");
+  ASSERT_EQ(sub.children.size(), 1U);
+  EXPECT_EQ(sub.children[0]->data.fullPath.path(), folder_ / "stored/pin.prt");
 }
 
 TEST_F(ReadPartTest, TheSessionKeepsTheSettingsOfItsFirstPart) {

@@ -2,6 +2,7 @@
 #include "nx/reader/assembly/component_list.h"
 
 #include <map>
+#include <utility>
 
 #include "nx/partfile/part_context.h"
 #include "nx/partfile/part_file.h"
@@ -11,9 +12,11 @@
 #include "nx/records/assembly/file_search.h"
 #include "parasolid/receive.h"
 #include "parasolid/session/kernel_session.h"
+#include "platform/encoding.h"
 #include "records/model_header.h"
 #include "runtime/config.h"
 #include "util/scoped.h"
+#include "util/text.h"
 
 namespace ostrel {
 namespace {
@@ -51,10 +54,17 @@ ListedPlacement Flattened(const st_transformation& placement) {
   return values;
 }
 
+// The paths that a file stores. Those that a read of the part for itself gave say that some instances have no file only
+// when they are asked for, as a read for them alone would.
+struct UgStoredComponentPathList {
+  std::vector<std::filesystem::path> paths;
+  bool reports_instances_without_file = false;
+};
+
 // The paths that the files of sub-assemblies store, by file, while a keeper lives.
 struct UgStoredComponentPathFiles {
   int keepers = 0;
-  std::map<UgFileIdentity, std::vector<std::filesystem::path>> by_file;
+  std::map<UgFileIdentity, UgStoredComponentPathList> by_file;
 };
 
 UgStoredComponentPathFiles& StoredComponentPathFiles() {
@@ -68,7 +78,8 @@ std::vector<std::filesystem::path> ReadUgStoredComponentPaths(const std::filesys
   const PrivateSetUp set_up;
   std::vector<std::filesystem::path> paths;
   if (!SetSourceKindFromPath(path)) return paths;
-  for (const UgPartRecord& record : OpenUgPartFile(path).instances) {
+  // It is read while the assembly above it is, as a component of it.
+  for (const UgPartRecord& record : OpenUgPartFile(path, std::nullopt, true).instances) {
     if (record.path.Length() != 0) paths.push_back(record.path.path());
   }
   return paths;
@@ -122,8 +133,25 @@ std::vector<std::filesystem::path> ListUgStoredComponentPaths(const std::filesys
   UgStoredComponentPathFiles& files = StoredComponentPathFiles();
   if (files.keepers == 0) return ReadUgStoredComponentPaths(path);
   const UgFileIdentity file = IdentityOfFile(path);
-  if (const auto known = files.by_file.find(file); known != files.by_file.end()) return known->second;
-  return files.by_file.emplace(file, ReadUgStoredComponentPaths(path)).first->second;
+  if (const auto known = files.by_file.find(file); known != files.by_file.end()) {
+    if (std::exchange(known->second.reports_instances_without_file, false)) ReportUgInstancesWithoutFile(path);
+    return known->second.paths;
+  }
+  return files.by_file.emplace(file, UgStoredComponentPathList{ReadUgStoredComponentPaths(path)}).first->second.paths;
+}
+
+void KeepUgStoredComponentPathsOfCurrentPart() {
+  UgStoredComponentPathFiles& files = StoredComponentPathFiles();
+  const UgPartContext& part = CurrentPart();
+  // A read for the paths alone takes only a part by its name, of V15 or later, whose tables it could read.
+  if (files.keepers == 0 || !EqualNoCase(platform::NarrowText(part.part_path.extension()), ".prt") ||
+      part.version_level < kUgLevelV15)
+    return;
+  const auto [known, is_new] = files.by_file.try_emplace(IdentityOfFile(part.part_path));
+  if (!is_new) return;
+  for (const UgPartRecord& record : ReadUgPartInstances(known->second.reports_instances_without_file)) {
+    if (record.path.Length() != 0) known->second.paths.push_back(record.path.path());
+  }
 }
 
 void ExpandInternalAssemblies(ComponentInfo& node) {

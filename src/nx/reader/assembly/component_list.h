@@ -31,6 +31,10 @@ class KeptUgStoredComponentPaths {
   KeptUgStoredComponentPaths& operator=(const KeptUgStoredComponentPaths&) = delete;
 };
 
+// Gives a living keeper the paths that the current part stores, once its structure has been read in full, so that a run
+// that reads the part anyway, to convert it or as a component in a view, need not read it again for them.
+void KeepUgStoredComponentPathsOfCurrentPart();
+
 inline constexpr auto& ListUgComponentsForReader = ListUgComponents;
 
 // Merges into each sub-assembly of a tree what its own file says of its children, unless READ_INTERN_ASSEMBLY is 0.

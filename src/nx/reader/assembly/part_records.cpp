@@ -35,6 +35,19 @@ st_transformation PlacementOf(const UgInstanceRecord& instance, UgUnits units) {
 }  // namespace
 
 std::vector<UgPartRecord> ReadUgPartInstances() {
+  bool has_instance_without_file = false;
+  std::vector<UgPartRecord> records = ReadUgPartInstances(has_instance_without_file);
+  if (has_instance_without_file) ReportUgInstancesWithoutFile(CurrentPart().part_path);
+  return records;
+}
+
+void ReportUgInstancesWithoutFile(const std::filesystem::path& assembly) {
+  WriteReadReportWarning("The assembly " + platform::NarrowText(assembly.filename()) +
+                         " keeps the names of components where this reader does not find them; they are left out.");
+}
+
+std::vector<UgPartRecord> ReadUgPartInstances(bool& has_instance_without_file) {
+  has_instance_without_file = false;
   UgPartContext& part = CurrentPart();
   // Without its object tables, the part's parameters are not known either, and so neither is the unit of the
   // placements: the walk over the parts takes none of its instances, as the tree of an assembly above it takes none of
@@ -66,10 +79,7 @@ std::vector<UgPartRecord> ReadUgPartInstances() {
       // Callers get the paths of packed parts as they are stored, and the others with slashes.
       if (!part.packed_coding) record.path.ReplaceChar(L'\\', L'/');
     }
-    if (record.path.Length() == 0) {
-      WriteReadReportWarning("The assembly " + platform::NarrowText(part.part_path.filename()) +
-                             " keeps the names of components where this reader does not find them; they are left out.");
-    }
+    if (record.path.Length() == 0) has_instance_without_file = true;
   }
   return records;
 }
@@ -82,11 +92,13 @@ void CopyLayerTablesToComponents(const UgPartRecord& source, std::span<UgPartRec
   for (UgPartRecord& component : components) component.layerTables = source.layerTables;
 }
 
-UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth) {
+UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth,
+                            bool as_component) {
   UgOpenedPart opened;
   if (CurrentUgSession() == nullptr || CurrentUgSession()->InputFormat != SourceFormat::UgPart) return opened;
   const ScopedUgPartContext scope;
   UgPartContext& part = *scope;
+  part.inventory_mode = !as_component;
   if (!LoadUgPart(part, path) || part.part_data.empty()) return opened;
   opened.version_text = part.version_text;
   if (part.version_level < kUgLevelV15 || !ReadUgSectionDirectory(part)) return opened;

@@ -39,8 +39,11 @@ struct UgPartRecord {
 inline UgPartRecord NewUgPartRecord() { return {}; }
 
 // The instances of the current part, whose structure has been read, in object order; none when its object tables could
-// not be read. Instances that have no file are a warning in the read report.
+// not be read. Instances that have no file are a warning in the read report (`ReportUgInstancesWithoutFile`); the
+// second form writes none, and says whether there are any, so that the caller can say it when it uses the records.
 std::vector<UgPartRecord> ReadUgPartInstances();
+std::vector<UgPartRecord> ReadUgPartInstances(bool& has_instance_without_file);
+void ReportUgInstancesWithoutFile(const std::filesystem::path& assembly);
 
 UgLayerTables GetUgLayerTables(const UgPartContext& part);
 void CopyLayerTablesToComponents(const UgPartRecord& source, std::span<UgPartRecord> components);
@@ -57,8 +60,10 @@ struct UgOpenedPart {
 };
 
 // Reads a part in a context of its own, for its instances or, with a depth, for its tree. The reader session's input
-// format must be that of a part. A part that cannot be read, or is older than V15, has neither.
-UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth = std::nullopt);
+// format must be that of a part. A part that cannot be read, or is older than V15, has neither. A part read as a
+// component of the current one leaves the colour numbers that the assembly has handed out, as a view's component does.
+UgOpenedPart OpenUgPartFile(const std::filesystem::path& path, std::optional<UgTreeDepth> tree_depth = std::nullopt,
+                            bool as_component = false);
 
 inline std::vector<UgPartRecord> LoadUgPartComponents(const std::filesystem::path& path) {
   return OpenUgPartFile(path).instances;

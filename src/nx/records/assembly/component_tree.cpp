@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "nx/partfile/part_context.h"
 #include "nx/records/assembly/file_search.h"
@@ -176,30 +179,46 @@ std::optional<st_transformation> FindPlacementInView(const UgAssemblyTables& ass
   return std::nullopt;
 }
 
-// Finds the components of a tree from the files of the parts that hold them, as the walk over the parts does, so that
-// both take one file for each.
-class ComponentLocator {
- public:
-  explicit ComponentLocator(const UgStoredComponentPaths& stored_in) : stored_in_(stored_in) {}
+}  // namespace
 
-  // One that is not found is looked for beside the part that holds it, and so are those below it.
-  void LocateBelow(const fs::path& holder, ComponentInfo& node, bool holder_is_nested) {
-    for (const std::unique_ptr<ComponentInfo>& child : node.children) {
-      Zel_String& path = child->data.fullPath;
-      if (path.Length() != 0) {
-        const auto [known, is_new] = located_.try_emplace(std::pair(holder, path));
-        if (is_new) known->second = Zel_String(Locate(holder, path.path(), holder_is_nested));
-        path = known->second;
-      }
-      LocateBelow(path.Length() != 0 ? path.path() : holder, *child, path.Length() != 0 || holder_is_nested);
-    }
-  }
+// Finds the components of a tree from the files of the parts that hold them, as the walk over the parts does, so that
+// both take one file for each. A component is found when it is first asked for, and those above it first, so that a
+// sub-assembly that a run reads anyway before that, as a view loads it, need not be read for its paths.
+class UgComponentLocator {
+ public:
+  UgComponentLocator(fs::path part, UgStoredComponentPaths stored_in)
+      : part_(std::move(part)), stored_in_(std::move(stored_in)) {}
+
+  // Finds the node's file, unless it is a root, which stands for the part itself. One that is not found is looked for
+  // beside the part that holds it, and so are those below it.
+  void Locate(ComponentInfo& node) { HolderBelow(node); }
 
  private:
+  // The file from which the children of a node are found, and whether it is that of a sub-assembly.
+  struct Holder {
+    fs::path file;
+    bool is_nested = false;
+  };
+
+  const Holder& HolderBelow(ComponentInfo& node) {
+    if (const auto known = below_.find(&node); known != below_.end()) return known->second;
+    Holder holder{part_, false};
+    if (node.parent != nullptr) {
+      holder = HolderBelow(*node.parent);
+      Zel_String& path = node.data.fullPath;
+      if (path.Length() != 0) {
+        const auto [known, is_new] = located_.try_emplace(std::tuple(holder.file, path, holder.is_nested));
+        if (is_new) known->second = Zel_String(Locate(holder.file, path.path(), holder.is_nested));
+        path = known->second;
+      }
+      if (path.Length() != 0) holder = {path.path(), true};
+    }
+    return below_.emplace(&node, std::move(holder)).first->second;
+  }
+
   fs::path Locate(const fs::path& holder, const fs::path& stored, bool holder_is_nested) {
     if (!holder_is_nested) return LocateUgComponentFile(holder, stored);
-    const fs::path beside = FindUgComponentFile(holder, stored);
-    if (beside.parent_path() == holder.parent_path() && FileExists(beside)) return beside;
+    if (std::optional<fs::path> beside = FindUgComponentFileBeside(holder, stored)) return *std::move(beside);
     return LocateUgComponentFile(holder, StoredInHolder(holder, stored));
   }
 
@@ -217,13 +236,23 @@ class ComponentLocator {
     return same_name != paths.end() ? *same_name : stored;
   }
 
-  const UgStoredComponentPaths& stored_in_;
-  // By the file of the part that holds it and its path in there: the disk is asked once for each, not for each
-  // occurrence.
-  std::map<std::pair<fs::path, Zel_String>, Zel_String> located_;
+  fs::path part_;
+  UgStoredComponentPaths stored_in_;
+  // By node, once it has been found.
+  std::unordered_map<const ComponentInfo*, Holder> below_;
+  // By the file of the part that holds it, its path in there, and whether that part is a sub-assembly: the disk is
+  // asked once for each, not for each occurrence.
+  std::map<std::tuple<fs::path, Zel_String, bool>, Zel_String> located_;
   // By the file of a sub-assembly, which is read once.
   std::map<fs::path, std::vector<fs::path>> stored_paths_;
 };
+
+namespace {
+
+UgOccurrenceComponent Describe(UgComponentLocator* locator, ComponentInfo& node, int32_t occurrence_id) {
+  if (locator != nullptr) locator->Locate(node);
+  return Describe(node, occurrence_id);
+}
 
 }  // namespace
 
@@ -263,18 +292,33 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth) {
   BuildUgShadowAndPromotionTrees(part, files, depth);
 }
 
-void LocateUgComponentFiles(const UgPartContext& part, const UgStoredComponentPaths& stored_in) {
-  LocateUgComponentFiles(part.part_path, *part.assembly->tree.root(), part.assembly->shadow_parts, stored_in);
+void LocateUgComponentFilesWhenAsked(const UgPartContext& part, const UgStoredComponentPaths& stored_in) {
+  part.assembly->locator = std::make_shared<UgComponentLocator>(part.part_path, stored_in);
 }
+
+namespace {
+
+void LocateEach(UgComponentLocator& locator, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows) {
+  const auto locate = [&locator](ComponentInfo& node) { locator.Locate(node); };
+  ForEachComponentInfo(root, locate);
+  for (const NamedFlagsRecord& shadow : shadows) {
+    if (shadow.subtree) ForEachComponentInfo(*shadow.subtree, locate);
+  }
+}
+
+}  // namespace
 
 void LocateUgComponentFiles(const fs::path& part, ComponentInfo& root, const std::vector<NamedFlagsRecord>& shadows,
                             const UgStoredComponentPaths& stored_in) {
   const KeptUgComponentFiles kept;  // In a conversion, the part walk takes the same files.
-  ComponentLocator locator(stored_in);
-  locator.LocateBelow(part, root, false);
-  for (const NamedFlagsRecord& shadow : shadows) {
-    if (shadow.subtree) locator.LocateBelow(part, *shadow.subtree, false);
-  }
+  UgComponentLocator locator(part, stored_in);
+  LocateEach(locator, root, shadows);
+}
+
+void LocateUgComponentFilesNotAskedFor(const UgPartContext& part) {
+  UgAssemblyTables& assembly = *part.assembly;
+  if (assembly.locator && assembly.tree.root())
+    LocateEach(*assembly.locator, *assembly.tree.root(), assembly.shadow_parts);
 }
 
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,
@@ -302,9 +346,10 @@ st_transformation GetUgComponentPlacement(const ComponentInfo& node) {
 }
 
 std::optional<UgOccurrenceComponent> FindComponentInfoByKey(const UgPartContext& part, int32_t key) {
-  if (const ComponentInfo* node = part.assembly->tree.Find(key)) return Describe(*node, key);
+  UgComponentLocator* locator = part.assembly->locator.get();
+  if (ComponentInfo* node = part.assembly->tree.Find(key)) return Describe(locator, *node, key);
   for (const UgComponentTree& shadow : part.assembly->shadow_trees) {
-    if (const ComponentInfo* node = shadow.Find(key)) return Describe(*node, node->data.altKey);
+    if (ComponentInfo* node = shadow.Find(key)) return Describe(locator, *node, node->data.altKey);
   }
   return std::nullopt;
 }

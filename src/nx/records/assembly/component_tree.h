@@ -43,12 +43,16 @@ class UgComponentTree {
   std::unordered_map<int32_t, ComponentInfo*> stand_ins_;
 };
 
+class UgComponentLocator;
+
 // The part context's `assembly`.
 struct UgAssemblyTables {
   UgComponentTree tree;
   std::vector<NamedFlagsRecord> shadow_parts;
   std::vector<UgComponentTree> shadow_trees;  // One for each shadow part.
   std::vector<UgPromotionEntry> promotions;
+  // Where the files of the components are found, as they are asked for; none unless they are to be found.
+  std::shared_ptr<UgComponentLocator> locator;
 };
 
 enum class UgTreeDepth { AllLevels, FirstLevel };
@@ -61,17 +65,20 @@ void LoadUgComponentTree(UgPartContext& part, UgTreeDepth depth = UgTreeDepth::A
 // a file that cannot be read.
 using UgStoredComponentPaths = std::function<std::vector<std::filesystem::path>(const std::filesystem::path& assembly)>;
 
-// Takes for each component of the part's tree, and of the trees of its shadow parts, the file that
-// `LocateUgComponentFile` finds from the file of the part that holds it: the file of the current part for its own
-// components, and the file so found for a sub-assembly's. For a sub-assembly's component, that is the path which the
-// sub-assembly's own file stores for it, as `stored_in` gives it, as in the walk over the parts: the part keeps what
-// that file stored when the part was saved, and the sub-assembly may have been saved again since with its component
-// elsewhere. A file of its name beside the sub-assembly is taken whatever the paths, and the sub-assembly's file is not
-// read for it.
-void LocateUgComponentFiles(const UgPartContext& part, const UgStoredComponentPaths& stored_in);
-// The same for the components of a tree whose root is the part, and of the trees of its shadow parts.
+// Takes for each component of a tree whose root is the part, and of the trees of its shadow parts, the file that
+// `LocateUgComponentFile` finds from the file of the part that holds it: the file of the part for its own components,
+// and the file so found for a sub-assembly's. For a sub-assembly's component, that is the path which the sub-assembly's
+// own file stores for it, as `stored_in` gives it, as in the walk over the parts: the part keeps what that file stored
+// when the part was saved, and the sub-assembly may have been saved again since with its component elsewhere. A file of
+// its name beside the sub-assembly is taken whatever the paths, and the sub-assembly's file is not read for it.
 void LocateUgComponentFiles(const std::filesystem::path& part, ComponentInfo& root,
                             const std::vector<NamedFlagsRecord>& shadows, const UgStoredComponentPaths& stored_in);
+// The same for the tree of the current part, each component as `FindComponentInfoByKey` is first asked for it, and
+// those above it with it: a sub-assembly that is read before that, as the views of the part load it, can have given its
+// paths to `stored_in` by then.
+void LocateUgComponentFilesWhenAsked(const UgPartContext& part, const UgStoredComponentPaths& stored_in);
+// Then the files of those that have not been asked for, so that none is looked for later than the part is read.
+void LocateUgComponentFilesNotAskedFor(const UgPartContext& part);
 
 // The tree below one occurrence object, with complete paths. Null for an index outside the occurrence block.
 std::unique_ptr<ComponentInfo> BuildUgComponentTree(UgPartContext& part, int32_t occurrence,

@@ -2,6 +2,7 @@
 #include "nx/records/assembly/file_search.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/encoding.h"
 #include "runtime/file_services.h"
@@ -27,18 +28,31 @@ std::optional<fs::path> LastNameIn(const fs::path& folder, const Accepts& accept
   return last;
 }
 
-}  // namespace
-
-fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
+// Of another case than the stored one, beside the assembly. Where the system ignores case, as on Windows, a look for
+// the stored name took any case already, and a folder of thousands of names on a shared drive is not read for nothing.
+std::optional<fs::path> FindOtherCaseBeside(const fs::path& assembly, const fs::path& stored) {
   const fs::path folder = assembly.parent_path();
-  fs::path beside = folder / stored.filename();
-  if (FileExists(beside)) return beside;
-  // Where the system ignores case, as on Windows, the look above took any case already, and a folder of thousands of
-  // names on a shared drive is not read for nothing.
   const bool looked_in_any_case = assembly.has_filename() && FindsNamesInAnyCase(assembly);
   if (const auto name = looked_in_any_case ? std::nullopt : FindNameInAnyCase(folder, stored.filename()))
     return folder / *name;
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path FindUgComponentFile(const fs::path& assembly, const fs::path& stored) {
+  fs::path beside = assembly.parent_path() / stored.filename();
+  if (FileExists(beside)) return beside;
+  if (std::optional<fs::path> other_case = FindOtherCaseBeside(assembly, stored)) return *std::move(other_case);
   return FileExists(stored) ? stored : beside;
+}
+
+// A name that the folder lists may be that of a link to nothing.
+std::optional<fs::path> FindUgComponentFileBeside(const fs::path& assembly, const fs::path& stored) {
+  fs::path beside = assembly.parent_path() / stored.filename();
+  if (FileExists(beside)) return beside;
+  std::optional<fs::path> other_case = FindOtherCaseBeside(assembly, stored);
+  return other_case && FileExists(*other_case) ? other_case : std::nullopt;
 }
 
 // A path on Windows keeps the spelling that it was given, so that paths alone take one file for several.

@@ -13,6 +13,9 @@ namespace ostrel {
 // The file of that name beside the assembly, in any case where there is none of exactly that name; else the stored
 // path when that exists; else the path beside the assembly all the same.
 std::filesystem::path FindUgComponentFile(const std::filesystem::path& assembly, const std::filesystem::path& stored);
+// The file of that name beside the assembly, in any case, when there is one.
+std::optional<std::filesystem::path> FindUgComponentFileBeside(const std::filesystem::path& assembly,
+                                                               const std::filesystem::path& stored);
 
 // What tells a file from the others: the system's identity of it, so that two paths of one file give the same however
 // they are spelt, in whatever case, and through links; the path itself for a file that the system cannot be asked of.

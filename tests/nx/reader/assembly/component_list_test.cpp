@@ -4,7 +4,9 @@
 
 #include "support/assembly_builder.h"
 #include "support/loaded_part.h"
+#include "support/runtime_scopes.h"
 #include "support/scratch_folder.h"
+#include "util/keys.h"
 
 namespace ostrel::test {
 namespace {
@@ -100,6 +102,54 @@ TEST_P(BuiltComponents, StoredPathsAreReadOnceARun) {
   }
   const KeptUgStoredComponentPaths next_run;
   EXPECT_EQ(stored(), in("/third"));
+}
+
+// A part that a run reads anyway, as a view loads it or to convert it, gives the run the paths that it stores, which
+// then reads the file no more for them; a part read outside a run leaves nothing behind for the next.
+TEST_P(BuiltComponents, APartReadInARunGivesItsStoredPaths) {
+  const std::filesystem::path top = folder_ / "top.prt";
+  const auto stored = [&top] {
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& path : ListUgStoredComponentPaths(top)) folders.push_back(path.generic_string());
+    return folders;
+  };
+  const auto in = [](const char* folder) { return std::vector<std::string>{std::string(folder) + "/pin.prt"}; };
+  WriteTop("/first");
+  ASSERT_EQ(ListUgComponents(top).components.size(), 1U);
+  WriteTop("/second");
+  {
+    const KeptUgStoredComponentPaths run;
+    EXPECT_EQ(stored(), in("/second"));
+  }
+  const KeptUgStoredComponentPaths run;
+  ASSERT_EQ(ListUgComponents(top).components.size(), 1U);
+  WriteTop("/third");
+  EXPECT_EQ(stored(), in("/second"));
+}
+
+// Paths that a run took from an earlier read of the part say, where they are asked for, that some of its instances have
+// no file, as a read for them alone says it.
+TEST_P(BuiltComponents, PathsFromAnEarlierReadSayThatInstancesHaveNoFile) {
+  const std::filesystem::path top = WriteTop("D:\\parts", {.instance_type_place = 1});
+  const KeptUgStoredComponentPaths run;
+  {
+    const CapturedReports earlier;
+    ASSERT_EQ(ListUgComponents(top).components.size(), 1U);
+  }
+  const CapturedReports reports;
+  EXPECT_TRUE(ListUgStoredComponentPaths(top).empty());
+  EXPECT_THAT(reports.ReadReport(),
+              ::testing::HasSubstr("keeps the names of components where this reader does not find them"));
+}
+
+// A part read for its stored paths while an assembly above it is read, as a component of it, leaves the colour numbers
+// that the assembly has handed out.
+TEST_P(BuiltComponents, AReadForStoredPathsLeavesTheColourNumbers) {
+  const std::filesystem::path top = WriteTop("/first");
+  CreateKeyTable();
+  const int number = LookupKeyNumber4(7, 7, 7, 7);
+  EXPECT_EQ(ListUgStoredComponentPaths(top).size(), 1U);
+  EXPECT_EQ(FindKeyNumber({7, 7, 7, 7}), number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltComponents,
