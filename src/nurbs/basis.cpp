@@ -57,9 +57,11 @@ bool Knots::Ascend() const {
   return std::ranges::all_of(values, [](double knot) { return std::isfinite(knot); }) && std::ranges::is_sorted(values);
 }
 
-double KnotMergeDistance(std::span<const double> flat) {
-  return flat.empty() ? 0.0 : kKnotMergeShare * (flat.back() - flat.front());
+double ShareOfKnotRange(std::span<const double> flat, double share) {
+  return flat.empty() ? 0.0 : share * (flat.back() - flat.front());
 }
+
+double KnotMergeDistance(std::span<const double> flat) { return ShareOfKnotRange(flat, kKnotMergeShare); }
 
 std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, std::span<const int> multiplicities,
                                                 std::size_t expected_count) {

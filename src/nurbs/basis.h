@@ -60,7 +60,9 @@ struct DistinctKnots {
 std::optional<std::vector<double>> FlattenKnots(std::span<const double> values, std::span<const int> multiplicities,
                                                 std::size_t expected_count);
 
-// kKnotMergeShare of the range from the first of the flat knots to the last; 0 for none.
+// The share of the range from the first of the flat knots to the last; 0 for none.
+double ShareOfKnotRange(std::span<const double> flat, double share);
+// kKnotMergeShare of that range.
 double KnotMergeDistance(std::span<const double> flat);
 
 // Gathers runs of knots that equal the first of the run or lie closer to it than `tolerance`.

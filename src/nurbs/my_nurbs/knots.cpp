@@ -10,10 +10,7 @@ namespace ostrel {
 using bspline::Knots;
 using bspline::Side;
 
-double my_N_knot_resolution(const Knots& knots) {
-  if (knots.values.empty()) return 0.0;
-  return kMyNurbsKnotShare * (knots.values.back() - knots.values.front());
-}
+double my_N_knot_resolution(const Knots& knots) { return bspline::ShareOfKnotRange(knots.values, kMyNurbsKnotShare); }
 
 MyNurbsKnots BezierKnots(int degree, KitInterval interval) {
   const auto order = static_cast<std::size_t>(degree) + 1;

@@ -23,13 +23,10 @@ constexpr int kMaxNewtonSteps = 1000;
 
 double HeldTo(double t, const ParameterRange& range) { return std::min(std::max(t, range.start), range.end); }
 
+// The flat knots of a curve of a degree that the evaluator takes.
 std::optional<std::vector<double>> FlatKnots(const st_b_spline_curve& curve) {
-  const std::size_t count = curve.control_points_list.size();
   if (curve.degree < 0 || curve.degree > bspline::kMaxDegree) return std::nullopt;
-  auto flat =
-      bspline::FlattenKnots(curve.knots, curve.knot_multiplicities, count + static_cast<std::size_t>(curve.degree) + 1);
-  if (!flat || !bspline::Knots{*flat, curve.degree}.Fits(count)) return std::nullopt;
-  return flat;
+  return st_bspline_flat_knots(curve);
 }
 
 ParameterRange DomainOfKnots(const std::vector<double>& flat, int degree) {
@@ -69,6 +66,14 @@ CurveProjection IterateTowards(const Zel_Point3D& point, const BsplineEvaluator&
 }
 
 }  // namespace
+
+std::optional<std::vector<double>> st_bspline_flat_knots(const st_b_spline_curve& curve) {
+  const std::size_t count = curve.control_points_list.size();
+  auto flat = bspline::FlattenKnots(curve.knots, curve.knot_multiplicities,
+                                    count + static_cast<std::size_t>(std::max(curve.degree, 0)) + 1);
+  if (!flat || !bspline::Knots{*flat, curve.degree}.Fits(count)) return std::nullopt;
+  return flat;
+}
 
 std::optional<ParameterRange> st_bspline_domain(const st_b_spline_curve& curve) {
   const auto flat = FlatKnots(curve);

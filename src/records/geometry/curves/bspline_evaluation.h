@@ -17,6 +17,9 @@ struct CurvePointAndDerivative {
   Zel_Vector3D derivative;
 };
 
+// The knots of a B-spline with knots, each as often as it comes; nothing when they do not fit its points.
+std::optional<std::vector<double>> st_bspline_flat_knots(const st_b_spline_curve& curve);
+
 // The domain of a B-spline with knots, from knot p to knot n of the flat knots (p the degree, n the number of control
 // points), where all the basis functions of a span are there. It is narrower than the range of the knots where an end
 // is not clamped, whatever the multiplicity of the end knots. Nothing when the knots do not fit the points.

@@ -65,12 +65,9 @@ struct Domain {
 };
 
 std::optional<Domain> DomainOf(const st_b_spline_curve& bspline) {
-  const std::size_t point_count = bspline.control_points_list.size();
-  auto knots = bspline::FlattenKnots(bspline.knots, bspline.knot_multiplicities,
-                                     point_count + static_cast<std::size_t>(std::max(bspline.degree, 0)) + 1);
+  std::optional<std::vector<double>> knots = st_bspline_flat_knots(bspline);
   if (!knots) return std::nullopt;
   const bspline::Knots view{*knots, bspline.degree};
-  if (!view.Fits(point_count)) return std::nullopt;
   const double start = view.Start(), end = view.End();
   return Domain{std::move(*knots), start, end};
 }
